@@ -1,0 +1,101 @@
+#include "engine/engine.h"
+
+#include <random>
+
+#include "engine/core/device.h"
+#include "engine/core/game_time.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/preferences.h"
+#include "engine/core/random.h"
+#include "engine/core/reset_after_run.h"
+#include "engine/core/scene.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/screen.h"
+#include "engine/host/host.h"
+#include "engine/input/input.h"
+
+namespace fenwold {
+namespace {
+
+bool isRunning = false;
+bool isSuspended = false;
+const ResetAfterRun kReset(isRunning, isSuspended);
+
+std::uint64_t UnpredictableSeed() {
+    std::random_device source;
+    return (std::uint64_t{source()} << 32) | source();
+}
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) : _lock(options.dataFolder), _host(options.host) {
+    if (std::exchange(isRunning, true)) throw std::logic_error("Only one engine can run at a time");
+    Random::Seed(options.seed ? *options.seed : UnpredictableSeed());
+    Device::Attach(_host, options.dataFolder, options.clock);
+    Screen::SetNativeSize(options.screenWidth, options.screenHeight);
+    Preferences::Load(Device::DataPath("prefs.json"));
+    Scene::Open();
+}
+
+Engine::~Engine() {
+    Lifecycle::SendQuit();
+    Scene::Close();
+    Scheduler::Clear();
+    Preferences::Save();
+    ResetAfterRun::ResetAll();
+}
+
+void Engine::Frame(double realSeconds) {
+    const bool gameRuns = !isSuspended;
+    Time::BeginFrame(realSeconds, gameRuns);
+    Device::MoveClock(realSeconds);
+    Input::BeginFrame(gameRuns);
+    Scheduler::DeliverAnswers();
+
+    if (gameRuns) {
+        RunGame();
+    } else {
+        // UI: pointer events of system canvases
+    }
+
+    Lifecycle::FlushDestruction();
+    // UI: layout
+    if (_host) _host->Present();
+    if (gameRuns) Scheduler::ResumeRoutines(Scheduler::Phase::EndOfFrame);
+}
+
+void Engine::RunGame() {
+    Scene::AdvanceLoads();
+    Lifecycle::StartNewComponents();
+    while (Time::TakeFixedStep()) {
+        // FIXED
+        Scheduler::ResumeRoutines(Scheduler::Phase::FixedStep);
+    }
+    // UI: pointer events
+    Lifecycle::UpdateComponents();
+    Scheduler::RunTimers();
+    Scheduler::ResumeRoutines(Scheduler::Phase::Update);
+    // TWEENS
+
+    // RENDER: particles
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused) return;
+    Lifecycle::SendPause(paused);
+    if (paused) Preferences::Save();
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(_focused, focused) != focused) Lifecycle::SendFocus(focused);
+}
+
+void Engine::SetSuspended(bool suspended) {
+    isSuspended = suspended;
+}
+
+bool Engine::IsSuspended() {
+    return isSuspended;
+}
+
+}  // namespace fenwold

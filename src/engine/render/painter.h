@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_style.h"
+
+namespace fenwold {
+
+class Bitmap;
+class Polygon;
+class RenderTarget;
+
+/// Where and how something is drawn.
+struct Paint {
+    /// From the space that shapes are given in, y up, to the target's pixels from its bottom left.
+    Affine toScreen;
+    /// Multiplies the colours.
+    Color tint;
+    /// At 1 a sprite is a white silhouette.
+    float flash = 0;
+};
+
+/// The part of a sprite that shows. Horizontal grows from the left, vertical from the bottom and radial
+/// clockwise from the top; `reversed` grows the other way.
+struct Fill {
+    enum class Method { Horizontal, Vertical, Radial };
+
+    Method method = Method::Horizontal;
+    float amount = 1;
+    bool reversed = false;
+};
+
+/// Draws one frame, back to front.
+class Painter {
+public:
+    explicit Painter(RenderTarget& target);
+
+    /// Of the target, in pixels.
+    Vec2 Size() const;
+
+    /// Stretched over `rect`.
+    void DrawSprite(const Sprite& sprite, Rect rect, const Paint& paint, Fill fill = {});
+    /// The sprite's borders are drawn at `borderScale` times their size, or less if they would not fit.
+    void DrawSliced(const Sprite& sprite, Rect rect, float borderScale, const Paint& paint, Fill fill = {});
+    void DrawPicture(const Picture& picture, Rect rect, const Paint& paint);
+    /// One line of UTF-8 whose baseline begins at `start`; `Font` measures it.
+    void DrawText(std::string_view text, Vec2 start, float size, const TextStyle& style, const Paint& paint);
+    /// In the tint's colour.
+    void DrawRect(Rect rect, const Paint& paint);
+    void DrawTriangle(Vec2 a, Vec2 b, Vec2 c, const Paint& paint);
+
+    /// While it lasts, drawing stays within the upright bounds of `rect` and within any clip around it.
+    class Clip {
+    public:
+        Clip(Painter& painter, Rect rect, const Affine& toScreen);
+        ~Clip();
+        Clip(const Clip&) = delete;
+        Clip& operator=(const Clip&) = delete;
+
+    private:
+        Painter& _painter;
+        Rect _outer;
+    };
+
+private:
+    void DrawPatch(const Bitmap& bitmap, Rect texels, Rect rect, Rect whole, const Paint& paint, Fill fill);
+    void Submit(const Bitmap& bitmap, Polygon shape, const Affine& texelsToLocal, const Paint& paint);
+    bool Shows(Rect rect, const Paint& paint) const;
+
+    RenderTarget& _target;
+    Rect _clip;
+};
+
+}  // namespace fenwold

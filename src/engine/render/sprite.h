@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace fenwold {
+
+class SvgImage;
+
+/// The margins of a sliced sprite that keep their shape while the middle stretches, in the sprite's units.
+struct SpriteBorders {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool operator==(const SpriteBorders&) const = default;
+};
+
+/// A piece of vector art, sharp at any size. The handle is cheap to copy and never goes stale; the default
+/// one is empty and draws nothing.
+class Sprite {
+public:
+    Sprite() = default;
+
+    /// "fruits/04_plum" is art/fruits/04_plum.svg. Throws, naming the file, if it is missing or malformed.
+    static Sprite Load(const std::string& name, SpriteBorders borders = {});
+
+    explicit operator bool() const { return _image != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    const std::string& Name() const;
+    /// In the file's own units.
+    Vec2 Size() const;
+    const SpriteBorders& Borders() const { return _borders; }
+    bool HasBorders() const { return _borders != SpriteBorders{}; }
+
+private:
+    friend class Painter;
+
+    SvgImage* _image = nullptr;
+    SpriteBorders _borders;
+};
+
+}  // namespace fenwold

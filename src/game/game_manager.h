@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "game/data/game_data.h"
+#include "studio/mv_game_setting.h"
+#include "studio/singleton.h"
+
+namespace fenwold {
+
+struct ChallengeLevelConfig;
+
+/// The application's shell: it starts everything else, moves between the scenes, keeps the coins and saves
+/// when the player leaves.
+class GameManager : public Singleton<GameManager> {
+public:
+    static bool EnableAds();
+    static bool NetworkAvailable();
+
+    GameData& Data() const;
+    std::string GameVersion() const;
+
+    // While a load is under way these do nothing: see `LoadingManager::IsLoading`.
+    /// Ends the stored game at once.
+    void LoadHome(Action onLoaded = nullptr);
+    void LoadGameplay(bool isNewGame, Action onLoaded = nullptr);
+    /// `levelConfig` is one of the configuration's own, which last for the run.
+    void LoadChallenge(const ChallengeLevelConfig& levelConfig);
+
+    /// `position` tells analytics where the coins were earned or spent. Neither saves.
+    void AddMoney(int value, const std::string& position);
+    /// False, and nothing spent, if the player has too few.
+    bool SpendMoney(int value, const std::string& position);
+
+    /// Applies the resolution and haptics settings.
+    void UpdateSetting();
+
+    /// Re-arms the come-back reminder, or asks for permission the first time.
+    void SetupPushNotification();
+    void SetupRemindOfflinePushNotification();
+
+    bool gameInited = false;
+    MVGameSetting gameSetting;
+    /// In game time; it starts again with every run.
+    float lastClaimOnlineGiftTime = 0;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void LoadGameData();
+    void LoadFirstScene();
+    void OnGameplayLoaded(bool isNewGame);
+    void OnChallengeLoaded(const ChallengeLevelConfig& levelConfig);
+    void Logout();
+    void RequestTrackingForiOs() {}
+
+    int _secondToRemindComeback = 0;
+};
+
+}  // namespace fenwold

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/anim/animator.h"
 #include "engine/core/device.h"
 #include "engine/core/game_time.h"
 #include "engine/core/lifecycle.h"
@@ -13,6 +14,9 @@
 #include "engine/core/screen.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/tween/tweens.h"
 
 namespace fenwold {
 namespace {
@@ -68,14 +72,18 @@ void Engine::RunGame() {
     Scene::AdvanceLoads();
     Lifecycle::StartNewComponents();
     while (Time::TakeFixedStep()) {
-        // FIXED
+        Tweens::FixedUpdate();
+        Animator::FixedUpdateAll();
+        Physics2D::Step();
         Scheduler::ResumeRoutines(Scheduler::Phase::FixedStep);
     }
     // UI: pointer events
     Lifecycle::UpdateComponents();
     Scheduler::RunTimers();
     Scheduler::ResumeRoutines(Scheduler::Phase::Update);
-    // TWEENS
+    Tweens::Update();
+    Animator::UpdateAll();
+    Rigidbody2D::InterpolateForDrawing();
 
     // RENDER: particles
 }

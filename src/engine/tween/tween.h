@@ -56,6 +56,7 @@ protected:
 private:
     friend class Sequence;
     friend class Tweens;
+    friend struct TweenState;
 
     TweenState* _state = nullptr;
     std::uint64_t _number = 0;

@@ -65,6 +65,7 @@ private:
     friend class Engine;
     friend class Sequence;
 
+    static Tween Make(ObjectId owner, float seconds);
     static Tween Make(const Object& owner, Vec3 to, float seconds, std::function<Vec3()> read,
                       std::function<void(Vec3)> apply);
     static void Update();

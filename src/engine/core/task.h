@@ -21,8 +21,16 @@ class Task {
 public:
     using Continuation = Delegate<void(const Task&)>;
 
+    /// A task that has already completed.
+    static Task FromResult(T result = {}) {
+        const Task task;
+        task.SetResult(std::move(result));
+        return task;
+    }
+
     bool IsCompleted() const { return _state->result || _state->error; }
-    bool IsFaulted() const { return _state->error.has_value(); }
+    bool IsFaulted() const { return _state->error && !_state->isCanceled; }
+    bool IsCanceled() const { return _state->isCanceled; }
     std::string Error() const { return _state->error.value_or(""); }
 
     /// Throws the task's error if it failed.
@@ -47,6 +55,11 @@ public:
         PostContinuations();
     }
 
+    void SetCanceled() const {
+        if (!IsCompleted()) _state->isCanceled = true;
+        SetError("The task was canceled");
+    }
+
     bool await_ready() const { return IsCompleted(); }
     void await_suspend(Routine::Handle routine) const {
         Routine::SuspendUntil(routine, [task = *this] { return task.IsCompleted(); });
@@ -57,6 +70,7 @@ private:
     struct State {
         std::optional<T> result;
         std::optional<std::string> error;
+        bool isCanceled = false;
         std::vector<Continuation> continuations;
     };
 

@@ -17,6 +17,10 @@ public:
         _members.push_back(member);
     }
 
+    bool Contains(const T* member) const {
+        return std::find(_members.begin(), _members.end(), member) != _members.end();
+    }
+
     void Remove(T* member) {
         const auto place = std::find(_members.begin(), _members.end(), member);
         if (place == _members.end()) return;

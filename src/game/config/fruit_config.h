@@ -4,7 +4,7 @@
 
 #include "engine/core/template.h"
 #include "engine/render/sprite.h"
-#include "studio/util/random_weighted_picker.h"
+#include "studio/utils/random_weighted_picker.h"
 
 namespace fenwold {
 

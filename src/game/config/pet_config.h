@@ -1,6 +1,6 @@
 #pragma once
 
-#include "studio/util/serialized_dictionary.h"
+#include "studio/utils/serialized_dictionary.h"
 
 namespace fenwold {
 

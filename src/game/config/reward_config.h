@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "game/config/reward_type.h"
-#include "studio/util/serialized_dictionary.h"
+#include "studio/utils/serialized_dictionary.h"
 
 namespace fenwold {
 

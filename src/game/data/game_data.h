@@ -7,7 +7,7 @@
 #include "game/data/booster_type.h"
 #include "game/data/gameplay_data.h"
 #include "game/data/level_win_rate_data.h"
-#include "studio/util/serialized_dictionary.h"
+#include "studio/utils/serialized_dictionary.h"
 
 namespace fenwold {
 

@@ -17,6 +17,9 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout_group.h"
 
 namespace fenwold {
 namespace {
@@ -54,16 +57,17 @@ void Engine::Frame(double realSeconds) {
     Time::BeginFrame(realSeconds, gameRuns);
     Device::MoveClock(realSeconds);
     Input::BeginFrame(gameRuns);
+    Canvas::FollowScreen();
     Scheduler::DeliverAnswers();
 
     if (gameRuns) {
         RunGame();
     } else {
-        // UI: pointer events of system canvases
+        EventSystem::SendPointerEvents();
     }
 
     Lifecycle::FlushDestruction();
-    // UI: layout
+    LayoutGroup::RecomputeChanged();
     if (_host) _host->Present();
     if (gameRuns) Scheduler::ResumeRoutines(Scheduler::Phase::EndOfFrame);
 }
@@ -77,7 +81,7 @@ void Engine::RunGame() {
         Physics2D::Step();
         Scheduler::ResumeRoutines(Scheduler::Phase::FixedStep);
     }
-    // UI: pointer events
+    EventSystem::SendPointerEvents();
     Lifecycle::UpdateComponents();
     Scheduler::RunTimers();
     Scheduler::ResumeRoutines(Scheduler::Phase::Update);

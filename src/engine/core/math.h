@@ -130,6 +130,9 @@ struct Color {
         return {channel(16), channel(8), channel(0), alpha};
     }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    constexpr Color operator*(Color other) const {
+        return {r * other.r, g * other.g, b * other.b, a * other.a};
+    }
     constexpr bool operator==(const Color&) const = default;
 };
 

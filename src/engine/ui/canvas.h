@@ -11,9 +11,10 @@ class Camera;
 /// Shows the interface rectangles below it, parents first. A root canvas (one with none above it) covers the
 /// screen, so the interface's world space is screen pixels from the bottom left. Disabling a canvas, root or
 /// nested, hides its branch from the eye and the pointer, while the branch's components go on running.
+/// A `ParticleSystem` in the branch is drawn in its place among the graphics.
 class Canvas : public CanvasElement {
 public:
-    /// Among root canvases, a higher one is in front.
+    /// Among root canvases, a higher one is in front. Below 0 it is a backdrop, drawn behind the world.
     int sortingOrder = 0;
     /// A root that belongs to the device and not to the game, such as an ad. It is in front of all others,
     /// and still takes the pointer while the engine is suspended.

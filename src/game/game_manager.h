@@ -8,12 +8,15 @@
 
 namespace fenwold {
 
+class EventGlobalManager;
 struct ChallengeLevelConfig;
 
 /// The application's shell: it starts everything else, moves between the scenes, keeps the coins and saves
 /// when the player leaves.
 class GameManager : public Singleton<GameManager> {
 public:
+    static constexpr int kFrameRate = 60;
+
     static bool EnableAds();
     static bool NetworkAvailable();
 
@@ -62,6 +65,7 @@ private:
     void RequestTrackingForiOs() {}
 
     int _secondToRemindComeback = 0;
+    Ref<EventGlobalManager> _hub;
 };
 
 }  // namespace fenwold

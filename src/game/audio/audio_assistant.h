@@ -10,6 +10,7 @@ namespace fenwold {
 
 class AudioClip;
 class AudioSource;
+class EventGlobalManager;
 class SoundConfig;
 
 /// Plays one music track at a time, and the effects. It needs an object that outlasts scene loads.
@@ -48,6 +49,7 @@ private:
     Routine CrossFade(AudioClip clip, float delay, float delayStartFadeOut);
 
     const SoundConfig* _soundCfg = nullptr;
+    Ref<EventGlobalManager> _hub;
 };
 
 }  // namespace fenwold

@@ -11,7 +11,7 @@
 
 namespace fenwold {
 
-/// The save document: all that the game keeps between runs. A new member also goes into save_text.cpp.
+/// The save document: all that the game keeps between runs. A new member also goes into save_members.h.
 struct GameData {
     struct SettingData {
         /// The id of the scheduled notification of each type, by the type's name.

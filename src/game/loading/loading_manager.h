@@ -31,7 +31,6 @@ private:
 
     SceneIndex _currentScene = SceneIndex::Splash;
     std::map<SceneIndex, Action> _sceneLoadedSpecialAction;
-    RoutineHandle _load;
 };
 
 }  // namespace fenwold

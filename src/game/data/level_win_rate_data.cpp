@@ -10,7 +10,7 @@ namespace fenwold {
 void LevelWinRateData::TryTrackWinRate(int level) {
     if (std::exchange(winRateTracked, true)) return;
     // A win is a play, even if its start was never counted.
-    AnalyticManager::LogFirstWinRate(level, 1.0f / static_cast<float>(std::max(playCount, 1)), gameMode);
+    AnalyticManager::LogFirstWinRate(1.0f / static_cast<float>(std::max(playCount, 1)), level, gameMode);
 }
 
 }  // namespace fenwold

@@ -24,7 +24,10 @@ spdlog::level::level_enum ToSpdlog(Log::Level level) {
 
 void Log::Write(Level level, std::string_view line) {
     if (level == Level::Error) ++errorCount;
-    if (redirection) return redirection(level, line);
+    redirection ? redirection(level, line) : WriteToConsole(level, line);
+}
+
+void Log::WriteToConsole(Level level, std::string_view line) {
     static spdlog::logger logger = MakeLogger();
     logger.log(ToSpdlog(level), line);
 }

@@ -33,6 +33,8 @@ public:
 
     /// Sends the lines to `tap` instead of standard error, until it is replaced by an empty one.
     static void Redirect(Tap tap);
+    /// For a tap that passes lines on.
+    static void WriteToConsole(Level level, std::string_view line);
 };
 
 /// The engine calls into the game through this, so that one failing callback does not end the frame.

@@ -1,0 +1,35 @@
+#include "game/ui/popup_rate.h"
+
+#include "game/data/database.h"
+#include "game/game_manager.h"
+#include "game/ui/popup_notification.h"
+#include "services/in_app_review_manager.h"
+
+namespace fenwold {
+namespace {
+
+constexpr float kThanksSeconds = 3;
+
+}  // namespace
+
+void PopupRate::Init() {
+    InAppReviewManager::Instance()->Request();
+}
+
+void PopupRate::GoodRate() {
+    Database::SaveData();
+    InAppReviewManager::Instance()->LaunchReviewFlow();
+    Close();
+}
+
+void PopupRate::BadRate() {
+    PopupNotification::Show("Thank you for your feedback!", kThanksSeconds);
+    Close();
+}
+
+void PopupRate::Close() {
+    Panel::Close();
+    Gm()->Data().user.rated = true;
+}
+
+}  // namespace fenwold

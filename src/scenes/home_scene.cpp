@@ -1,0 +1,22 @@
+#include "scenes/home_scene.h"
+
+#include "engine/render/camera.h"
+#include "scenes/kit/kit.h"
+
+namespace fenwold {
+namespace {
+
+/// High enough for the home screen's pond to lie on the grass.
+constexpr float kMeadowHeight = 0.72f;
+
+}  // namespace
+
+void BuildHomeScene(Transform& root) {
+    root.CreateChild("Main Camera").Add<Camera>().background = kit::kSky;
+
+    const kit::Area window = kit::Backdrop(root, kMeadowHeight);
+    kit::Reeds(window.From(kit::kBottomLeft), {40, -20}, 520, false);
+    kit::Reeds(window.From(kit::kBottomRight), {-40, -20}, 470, true);
+}
+
+}  // namespace fenwold

@@ -1,0 +1,97 @@
+#include "scenes/kit/panels.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_group.h"
+#include "studio/ui/panel_anim.h"
+
+namespace fenwold::kit {
+namespace {
+
+constexpr float kBannerHeight = 150;
+
+Ref<Text> AddRibbon(const Area& dialog, std::string_view title) {
+    // It leaves the corner to the close button.
+    const float width = std::min(dialog.GetRect().Size().x - 170, 780.0f);
+    const Area ribbon = dialog.From(kTop).Plate(kRibbon, {0, -10}, {width, 170});
+    ribbon.Add<IgnoreLayout>();
+    return ribbon.Caption(title, {0, 20}, Outlined(74, kRed.edge), width - 170);
+}
+
+}  // namespace
+
+Area SafeArea(RectTransform& parent) {
+    RectTransform& safe = parent.CreateRect("SafeArea").Stretch();
+    safe.SetOffsetMin({0, kBannerHeight});
+    return Area(safe);
+}
+
+Area SafeColumn(RectTransform& parent) {
+    const Area column = SafeArea(parent).Group("Content", {}, {kReferenceSize.x, 0});
+    column.GetRect().anchorMin.y = 0;
+    column.GetRect().anchorMax.y = 1;
+    return column;
+}
+
+Ref<Image> Dim(RectTransform& parent) {
+    auto& dim = parent.CreateRect("Dim").Stretch().Add<Image>();
+    dim.type = ImageType::Solid;
+    dim.color = kDim;
+    return dim;
+}
+
+void SetUpPanel(UIPanel& panel) {
+    SceneObject& object = panel.GetSceneObject();
+    panel.root = object.Add<Canvas>();
+
+    auto& anim = object.Add<PanelAnim>();
+    anim.rootGraphic = object.Add<CanvasGroup>();
+    anim.animIn = PanelAnim::AnimInType::FadeAlpha;
+    anim.animInTime = 0.2f;
+    anim.animOut = PanelAnim::AnimOutType::FadeAlpha;
+    anim.animOutTime = 0.15f;
+    // A notice may come and go while an ad's countdown holds game time.
+    anim.unscaleTime = true;
+    panel.panelAnimator = anim;
+}
+
+DialogArea SetUpDialog(UIPanel& panel, std::string_view title, Vec2 size) {
+    Dim(panel.GetRectTransform());
+    // A little low, to make up for the ribbon on top.
+    DialogArea dialog(SafeArea(panel.GetRectTransform()).Plate(kDialogSkin, {0, -30}, size).GetRect(), panel);
+    if (!title.empty()) dialog.title = AddRibbon(dialog, title);
+
+    PanelAnim& anim = *panel.panelAnimator;
+    anim.popup = dialog;
+    anim.animIn = PanelAnim::AnimInType::FromScale;
+    anim.animInEasingType = EasingType::OutBack;
+    anim.animInTime = 0.28f;
+    anim.initScale = 0.6f;
+    anim.animOut = PanelAnim::AnimOutType::ToScale;
+    anim.animOutEasingType = EasingType::InQuad;
+    anim.animOutTime = 0.18f;
+    anim.targetScale = 0.7f;
+    return dialog;
+}
+
+ButtonArea DialogArea::CloseButton() const {
+    return CornerButton("Close").OnClick(_panel, &UIPanel::Close);
+}
+
+ButtonArea DialogArea::CornerButton(std::string name) const {
+    const ButtonArea cross =
+        From(kTopRight).IconButton(std::move(name), "icons/close", {-26, -24}, kRed, 104);
+    cross.Add<IgnoreLayout>();
+    return cross;
+}
+
+void DialogArea::StackContent(float spacing) const {
+    constexpr float kFoot = 70;
+    auto& layout = Add<VerticalLayoutGroup>();
+    layout.spacing = spacing;
+    layout.padding.y = kFoot;
+    layout.fitHeight = true;
+    Group("UnderRibbon", {}, {0, std::max(0.0f, kRibbonDepth + 20 - kFoot - spacing)});
+}
+
+}  // namespace fenwold::kit

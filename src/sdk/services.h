@@ -4,9 +4,11 @@
 
 namespace fenwold::sdk {
 
+class AdMediation;
 class AnalyticsBackend;
 class Attribution;
 class Messaging;
+class MobileAds;
 class Notifications;
 class RemoteConfig;
 class StoreReview;
@@ -20,6 +22,8 @@ struct Services {
     std::shared_ptr<Attribution> attribution;
     std::shared_ptr<StoreReview> review;
     std::shared_ptr<Notifications> notifications;
+    std::shared_ptr<AdMediation> mediation;
+    std::shared_ptr<MobileAds> mobileAds;
 };
 
 /// They last until the engine ends.

@@ -1,5 +1,7 @@
 #include "sdk/local/local_services.h"
 
+#include "sdk/local/ads/local_ad_mediation.h"
+#include "sdk/local/ads/local_mobile_ads.h"
 #include "sdk/local/local_analytics_backend.h"
 #include "sdk/local/local_attribution.h"
 #include "sdk/local/local_messaging.h"
@@ -19,6 +21,8 @@ void InstallLocalServices() {
         .attribution = std::make_shared<LocalAttribution>(),
         .review = std::make_shared<LocalStoreReview>(settings.review),
         .notifications = std::make_shared<LocalNotifications>(settings.notifications),
+        .mediation = std::make_shared<LocalAdMediation>(settings),
+        .mobileAds = std::make_shared<LocalMobileAds>(settings),
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "ads/ad_manager.h"
 #include "engine/core/game_time.h"
+#include "game/loading/loading_manager.h"
 #include "studio/events/event_global_manager.h"
 #include "studio/utils/mv_input.h"
 
@@ -32,10 +33,12 @@ void GameplayInterController::Update() {
 }
 
 void GameplayInterController::TryShowBreakAds() {
+    if (LoadingManager::IsLoading()) return;
     AdManager::Instance()->TryShowInterstitialAd(AdPlacement::kBreakAds, /*notif=*/true);
 }
 
 void GameplayInterController::ShowIdleInter() {
+    if (LoadingManager::IsLoading()) return;
     const Ref<AdManager> ads = AdManager::Instance();
     ads->ShowInterstitialAd(AdPlacement::kIdle, /*notif=*/true, nullptr,
                             {ads, &AdManager::ResetInterCooldown});

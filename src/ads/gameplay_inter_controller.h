@@ -5,6 +5,7 @@
 namespace fenwold {
 
 /// Asks for an interstitial at the quiet moments of play: when a fruit lands, and when the player is idle.
+/// It asks for none while its scene runs on behind the loading screen.
 class GameplayInterController : public MVBehaviour {
 public:
     void TryShowBreakAds();

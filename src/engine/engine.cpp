@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -88,12 +89,12 @@ void Engine::RunGame() {
     Tweens::Update();
     Animator::UpdateAll();
     Rigidbody2D::InterpolateForDrawing();
-
-    // RENDER: particles
+    ParticleSystem::AdvanceAll();
 }
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
+    Device::Speakers().SetSuspended(paused || isSuspended);
     Lifecycle::SendPause(paused);
     if (paused) Preferences::Save();
 }
@@ -104,6 +105,7 @@ void Engine::SetFocused(bool focused) {
 
 void Engine::SetSuspended(bool suspended) {
     isSuspended = suspended;
+    Device::Speakers().SetSuspended(suspended);
 }
 
 bool Engine::IsSuspended() {

@@ -16,12 +16,19 @@
 namespace fenwold {
 
 /// A host that remembers what it was asked to do.
-struct RecordingHost : Host {
+struct RecordingHost : Host, AudioOutput {
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void Vibrate(HapticPreset preset) override { vibrations.push_back(preset); }
+    AudioOutput& Speakers() override { return *this; }
+    Voice Play(const AudioClip& clip, float /*volume*/, bool /*loop*/) override {
+        playedClips.push_back(clip.Name());
+        return static_cast<Voice>(playedClips.size());
+    }
 
     std::vector<std::string> openedUrls;
     std::vector<HapticPreset> vibrations;
+    /// Asset names. An effect at no volume is not played.
+    std::vector<std::string> playedClips;
 };
 
 /// A real engine with an empty scene, a data folder of its own, a fixed seed and a scripted clock. The test

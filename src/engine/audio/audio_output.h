@@ -11,6 +11,11 @@ public:
     using Voice = int;
     static constexpr Voice kNoVoice = 0;
 
+    static AudioOutput& Silence() {
+        static AudioOutput silence;
+        return silence;
+    }
+
     virtual ~AudioOutput() = default;
 
     virtual Voice Play(const AudioClip& /*clip*/, float /*volume*/, bool /*loop*/) { return kNoVoice; }

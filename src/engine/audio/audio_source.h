@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/component.h"
 
 namespace fenwold {
 
 /// Plays one clip of its own, and any number of effects over it. It keeps the same state whether or not
-/// anything can be heard, and falls silent when it is disabled.
+/// anything can be heard, and plays nothing while it is disabled.
 class AudioSource : public Component {
 public:
     /// What the next `Play` plays.
@@ -33,7 +33,7 @@ protected:
 
 private:
     AudioClip _started;
-    int _voice = 0;
+    AudioOutput::Voice _voice = AudioOutput::kNoVoice;
     float _volume = 1;
     float _secondsPlayed = 0;
     bool _isPaused = false;

@@ -75,6 +75,10 @@ std::string Device::DataPath(const std::string& fileName) {
     return state.dataFolder + "/" + fileName;
 }
 
+AudioOutput& Device::Speakers() {
+    return state.host ? state.host->Speakers() : AudioOutput::Silence();
+}
+
 void Device::OpenUrl(const std::string& url) {
     if (state.host) state.host->OpenUrl(url);
 }

@@ -7,6 +7,7 @@
 
 namespace fenwold {
 
+class AudioOutput;
 class Host;
 
 enum class HapticPreset { LightImpact, MediumImpact, RigidImpact };
@@ -22,6 +23,7 @@ public:
     /// A file of the player's data folder.
     static std::string DataPath(const std::string& fileName);
 
+    static AudioOutput& Speakers();
     static void OpenUrl(const std::string& url);
     static void PlayHaptic(HapticPreset preset);
     static bool HapticsEnabled();

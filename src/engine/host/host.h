@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/device.h"
 
 namespace fenwold {
@@ -17,6 +18,7 @@ public:
     virtual void Present() {}
     virtual void OpenUrl(const std::string& /*url*/) {}
     virtual void Vibrate(HapticPreset /*preset*/) {}
+    virtual AudioOutput& Speakers() { return AudioOutput::Silence(); }
 };
 
 }  // namespace fenwold

@@ -47,6 +47,7 @@ public:
     void Present() override;
     void OpenUrl(const std::string& url) override;
     void Vibrate(HapticPreset preset) override;
+    AudioOutput& Speakers() override;
 
 private:
     struct Parts;

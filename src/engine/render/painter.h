@@ -66,11 +66,11 @@ public:
     };
 
 private:
-    void DrawPatch(const Bitmap& bitmap, Rect texels, Rect rect, Rect whole, const Paint& paint, Fill fill);
-    void Submit(const Bitmap& bitmap, Polygon shape, const Affine& texelsToLocal, const Paint& paint);
     bool Shows(Rect rect, const Paint& paint) const;
+    void Submit(const Bitmap& bitmap, const Polygon& shape, const Affine& texelsToLocal, const Paint& paint);
 
     RenderTarget& _target;
+    std::int64_t _frame;
     Rect _clip;
 };
 

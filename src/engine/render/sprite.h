@@ -36,6 +36,9 @@ public:
     const SpriteBorders& Borders() const { return _borders; }
     bool HasBorders() const { return _borders != SpriteBorders{}; }
 
+    /// Does now the slow work of first showing it that many pixels large. For use behind a loading screen.
+    void Warm(Vec2 pixels) const;
+
 private:
     friend class Painter;
 

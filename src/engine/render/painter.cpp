@@ -1,0 +1,198 @@
+#include "engine/render/painter.h"
+
+#include "engine/render/polygon.h"
+#include "engine/render/render_target.h"
+#include "engine/render/svg_image.h"
+#include "engine/render/typeface.h"
+
+namespace fenwold {
+namespace {
+
+constexpr int kSmallestEm = 16;
+constexpr int kLargestEm = 512;
+constexpr float kInvisibleAlpha = 0.5f / 255;
+/// Anything with less area than this, in pixels, is not worth drawing.
+constexpr float kInvisibleArea = 0.01f;
+
+std::int64_t framesPainted = 0;
+
+const Bitmap& White() {
+    static const Bitmap white(1, 1, {0xFFFFFFFF});
+    return white;
+}
+
+/// Lays `texels`, whose y runs down, over `rect`, whose y runs up.
+Affine LayOver(Rect texels, Rect rect) {
+    const Vec2 scale{rect.size.x / texels.size.x, -rect.size.y / texels.size.y};
+    return {{scale.x, 0}, {0, scale.y}, Vec2{rect.min.x, rect.Max().y} - texels.min * scale};
+}
+
+Vec2 PixelsPerUnit(const Affine& toScreen) {
+    return {toScreen.xAxis.Length(), toScreen.yAxis.Length()};
+}
+
+/// Calls `draw` with each convex piece of `shape` that shows when `whole` is filled that far.
+template <class Draw>
+void ForFilledPieces(const Polygon& shape, Rect whole, Fill fill, Draw&& draw) {
+    if (fill.amount >= 1) return draw(shape);
+    if (!(fill.amount > 0)) return;
+    const float sense = fill.reversed ? -1 : 1;
+
+    if (fill.method != Fill::Method::Radial) {
+        const Vec2 growth = fill.method == Fill::Method::Horizontal ? Vec2{sense, 0} : Vec2{0, sense};
+        return draw(shape.Cut(whole.Center() + growth * whole.size * (fill.amount - 0.5f), -growth));
+    }
+
+    const float sweep = fill.amount * 2 * kPi;
+    const Vec2 behindTheHand{-sense * std::cos(sweep), std::sin(sweep)};
+    const bool isPastHalf = fill.amount > 0.5f;
+    if (isPastHalf) draw(shape.Cut(whole.Center(), {sense, 0}));
+    draw(shape.Cut(whole.Center(), {isPastHalf ? -sense : sense, 0}).Cut(whole.Center(), behindTheHand));
+}
+
+/// The four lines that part a length into two borders and a middle.
+std::array<float, 4> SliceLines(float start, float length, float firstBorder, float lastBorder) {
+    return {start, start + firstBorder, start + length - lastBorder, start + length};
+}
+
+}  // namespace
+
+Painter::Painter(RenderTarget& target) : _target(target), _frame(++framesPainted), _clip{{}, target.Size()} {}
+
+Vec2 Painter::Size() const {
+    return _target.Size();
+}
+
+void Painter::DrawSprite(const Sprite& sprite, Rect rect, const Paint& paint, Fill fill) {
+    if (!sprite || !Shows(rect, paint)) return;
+    const Affine& toScreen = paint.toScreen;
+    const Vec2 pixels = rect.size * PixelsPerUnit(toScreen);
+    const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    const Raster& raster = sprite._image->RasterFor({pixels, isUpright, _target.IsWindow(), _frame});
+
+    if (isUpright && raster.texels.size == Vec2{std::round(pixels.x), std::round(pixels.y)}) {
+        // One texel for each pixel is sharp only on the pixel grid.
+        const Vec2 corner = toScreen.Apply(rect.Center()) - raster.texels.size / 2;
+        const Rect onGrid{{std::round(corner.x), std::round(corner.y)}, raster.texels.size};
+        rect = Polygon(onGrid).Mapped(toScreen.Inverse()).Bounds();
+    }
+
+    const Affine texelsToLocal = LayOver(raster.texels, rect);
+    ForFilledPieces(Polygon(raster.bitmap.Visible()).Mapped(texelsToLocal), rect, fill,
+                    [&](const Polygon& piece) { Submit(raster.bitmap, piece, texelsToLocal, paint); });
+}
+
+void Painter::DrawSliced(const Sprite& sprite, Rect rect, float borderScale, const Paint& paint, Fill fill) {
+    if (!sprite.HasBorders() || !(borderScale > 0)) return DrawSprite(sprite, rect, paint, fill);
+    if (!Shows(rect, paint)) return;
+    const auto [left, top, right, bottom] = sprite.Borders();
+    const Vec2 pixels = sprite.Size() * PixelsPerUnit(paint.toScreen) * borderScale;
+    const Raster& raster = sprite._image->RasterFor({pixels, false, _target.IsWindow(), _frame});
+
+    const Vec2 fit{std::min(borderScale, rect.size.x / std::max(left + right, 1e-3f)),
+                   std::min(borderScale, rect.size.y / std::max(top + bottom, 1e-3f))};
+    const Vec2 density{raster.texels.size.x / sprite.Size().x, raster.texels.size.y / sprite.Size().y};
+    const auto xs = SliceLines(rect.min.x, rect.size.x, left * fit.x, right * fit.x);
+    const auto ys = SliceLines(rect.Max().y, -rect.size.y, -top * fit.y, -bottom * fit.y);
+    const auto us =
+        SliceLines(raster.texels.min.x, raster.texels.size.x, left * density.x, right * density.x);
+    const auto vs =
+        SliceLines(raster.texels.min.y, raster.texels.size.y, top * density.y, bottom * density.y);
+
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect cell{{xs[column], ys[row + 1]}, {xs[column + 1] - xs[column], ys[row] - ys[row + 1]}};
+            if (!(cell.size.x > 0 && cell.size.y > 0)) continue;
+            // Borders that meet leave no middle, so a sliver is stretched.
+            constexpr float kSliver = 0.25f;
+            const Rect texels{
+                {us[column], vs[row]},
+                {std::max(us[column + 1] - us[column], kSliver), std::max(vs[row + 1] - vs[row], kSliver)}};
+            // The outer cells reach into the margin, for a smooth edge.
+            const Vec2 before{column == 0 ? 0.5f : 0, row == 0 ? 0.5f : 0};
+            const Vec2 after{column == 2 ? 0.5f : 0, row == 2 ? 0.5f : 0};
+            const Affine texelsToLocal = LayOver(texels, cell);
+            const Vec2 unitsPerTexel{texelsToLocal.xAxis.x, texelsToLocal.yAxis.y};
+            const Vec2 topLeft = Vec2{xs[column], ys[row]} - before * unitsPerTexel;
+            const Vec2 bottomRight = Vec2{xs[column + 1], ys[row + 1]} + after * unitsPerTexel;
+            ForFilledPieces(Polygon({topLeft, bottomRight - topLeft}), rect, fill, [&](const Polygon& piece) {
+                Submit(raster.bitmap, piece, texelsToLocal, paint);
+            });
+        }
+    }
+}
+
+void Painter::DrawPicture(const Picture& picture, Rect rect, const Paint& paint) {
+    if (picture && Shows(rect, paint)) {
+        Submit(*picture._pixels, Polygon(rect), LayOver({{}, picture.Size()}, rect), paint);
+    }
+}
+
+void Painter::DrawText(std::string_view text, Vec2 start, float size, const TextStyle& style,
+                       const Paint& paint) {
+    Typeface& typeface = Typeface::Instance();
+    const Rect generousBounds{start - Vec2{size, size},
+                              Vec2{static_cast<float>(text.size()) * 1.5f + 2, 3} * size};
+    if (!Shows(generousBounds, paint)) return;
+    const Vec2 scale = PixelsPerUnit(paint.toScreen);
+    const int emPixels =
+        LadderSize(size * std::max(scale.x, scale.y) * kOversampling, kSmallestEm, kLargestEm);
+
+    auto drawLayer = [&](int outline, Color color) {
+        const Paint layer{paint.toScreen, color * paint.tint, paint.flash};
+        if (layer.tint.a < kInvisibleAlpha) return;
+        typeface.LayOut(text, [&](char32_t letter, float x) {
+            if (letter <= U' ') return;
+            const Raster& glyph = typeface.Glyph(letter, emPixels, outline);
+            const Affine texelsToLocal = LayOver(glyph.texels, {start + Vec2{x * size, 0}, {size, size}});
+            Submit(glyph.bitmap, Polygon(glyph.bitmap.Visible()).Mapped(texelsToLocal), texelsToLocal, layer);
+        });
+    };
+    // All outlines first, or each would cut into the letter before it.
+    const int outline = RoundToInt(Clamp01(style.outlineWidth) * static_cast<float>(emPixels));
+    if (outline > 0) drawLayer(outline, style.outline);
+    drawLayer(0, style.face);
+}
+
+void Painter::DrawRect(Rect rect, const Paint& paint) {
+    if (Shows(rect, paint)) Submit(White(), Polygon(rect), {}, paint);
+}
+
+void Painter::DrawTriangle(Vec2 a, Vec2 b, Vec2 c, const Paint& paint) {
+    const Polygon triangle(a, b, c);
+    if (Shows(triangle.Bounds(), paint)) Submit(White(), triangle, {}, paint);
+}
+
+bool Painter::Shows(Rect rect, const Paint& paint) const {
+    const float area = rect.size.x * rect.size.y * std::abs(paint.toScreen.Determinant());
+    if (!(paint.tint.a >= kInvisibleAlpha && rect.size.x > 0 && area > kInvisibleArea &&
+          std::isfinite(area))) {
+        return false;
+    }
+    const Vec2 overlap = Intersection(Polygon(rect).Mapped(paint.toScreen).Bounds(), _clip).size;
+    return overlap.x > 0 && overlap.y > 0;
+}
+
+void Painter::Submit(const Bitmap& bitmap, const Polygon& shape, const Affine& texelsToLocal,
+                     const Paint& paint) {
+    const Affine flip{{1, 0}, {0, -1}, {0, Size().y}};
+    const Polygon pixels = shape.Mapped(paint.toScreen).Within(_clip).Mapped(flip);
+    if (pixels.IsEmpty()) return;
+    const Affine pixelsToTexels = (flip * paint.toScreen * texelsToLocal).Inverse();
+    _target.Draw(bitmap, pixels, pixelsToTexels, paint.tint);
+    if (paint.flash > 0) {
+        _target.Draw(bitmap.Silhouette(), pixels, pixelsToTexels,
+                     Color{}.WithAlpha(paint.flash * paint.tint.a));
+    }
+}
+
+Painter::Clip::Clip(Painter& painter, Rect rect, const Affine& toScreen)
+    : _painter(painter), _outer(painter._clip) {
+    painter._clip = Intersection(_outer, Polygon(rect).Mapped(toScreen).Bounds());
+}
+
+Painter::Clip::~Clip() {
+    _painter._clip = _outer;
+}
+
+}  // namespace fenwold

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+namespace fenwold {
+
+/// Vector art turned into pixels.
+struct Raster {
+    Bitmap bitmap;
+    /// Where the art's own rectangle lies in the bitmap.
+    Rect texels;
+};
+
+/// Art is rasterised only at a ladder of sizes, half an octave apart, and drawn from a rung between 1.4 and 2
+/// times the size shown. Filtered down from there it is as sharp as if it had been rasterised in place, at
+/// any angle and between pixels, and what grows or shrinks needs few rasters.
+constexpr float kOversampling = 1.41f;
+
+/// The lowest rung of at least that many pixels.
+inline int LadderSize(float pixels, int smallest, int largest) {
+    const float size = std::clamp(pixels, static_cast<float>(smallest), static_cast<float>(largest));
+    return RoundToInt(std::exp2(std::ceil(2 * std::log2(size)) / 2));
+}
+
+}  // namespace fenwold

@@ -1,0 +1,118 @@
+#include "engine/render/spans.h"
+
+#include <cstring>
+
+namespace fenwold {
+namespace {
+
+// Four texels at a time, in whatever vector registers the machine has.
+constexpr int kBatch = 4;
+using Batch = Texel __attribute__((vector_size(kBatch * sizeof(Texel))));
+// Every other channel of a batch, each with room above it for a product.
+using Channels = std::uint16_t __attribute__((vector_size(sizeof(Batch))));
+
+Channels BlueAndRed(Batch texels) {
+    return reinterpret_cast<Channels>(texels) & 0xFF;
+}
+Channels GreenAndAlpha(Batch texels) {
+    return reinterpret_cast<Channels>(texels) >> 8;
+}
+/// From channels that have been multiplied by weights out of 256.
+Batch Join(Channels blueAndRed, Channels greenAndAlpha) {
+    return reinterpret_cast<Batch>(blueAndRed >> 8 | (greenAndAlpha & 0xFF00));
+}
+/// One weight for each texel, laid under both of its channels.
+Channels Spread(Batch weights) {
+    return reinterpret_cast<Channels>(weights | weights << 16);
+}
+
+Batch Mix(Batch from, Batch to, Channels weight) {
+    const Channels rest = 256 - weight;
+    return Join(BlueAndRed(from) * rest + BlueAndRed(to) * weight,
+                GreenAndAlpha(from) * rest + GreenAndAlpha(to) * weight);
+}
+
+Batch Tint(Batch texels, Texel tint) {
+    const Batch tints = Batch{} + tint;
+    return Join(BlueAndRed(texels) * (BlueAndRed(tints) + 1),
+                GreenAndAlpha(texels) * (GreenAndAlpha(tints) + 1));
+}
+
+Batch Blend(Batch source, Batch destination) {
+    const Channels rest = Spread(256 - (source >> 24));
+    return source + Join(BlueAndRed(destination) * rest, GreenAndAlpha(destination) * rest);
+}
+
+Batch Load(const Texel* texels, int count) {
+    Batch batch{};
+    std::memcpy(&batch, texels, count * sizeof(Texel));
+    return batch;
+}
+void Store(Batch batch, Texel* texels, int count) {
+    std::memcpy(texels, &batch, count * sizeof(Texel));
+}
+
+/// Calls `step(offset, count)` for each whole batch, and once more for what is left over.
+template <class Step>
+[[gnu::flatten]] void InBatches(int count, Step step) {
+    int done = 0;
+    for (; done + kBatch <= count; done += kBatch) step(done, kBatch);
+    if (done < count) step(done, count - done);
+}
+
+constexpr int kFractionBits = 16;
+
+/// In fixed point, from the first texel's centre, and short of the last's so that there is always a next one.
+int ToFixed(float place, int texels) {
+    const int limit = ((texels - 1) << kFractionBits) - 1;
+    return std::clamp(TruncateToInt((place - 0.5) * (1 << kFractionBits)), 0, limit);
+}
+
+}  // namespace
+
+void SampleSpan(const Bitmap& bitmap, Vec2 first, Vec2 last, Texel* samples, int count) {
+    const int width = bitmap.Width();
+    const Texel* texels = bitmap.Row(0);
+    const int startX = ToFixed(first.x, width);
+    const int startY = ToFixed(first.y, bitmap.Height());
+    const int stepX = (ToFixed(last.x, width) - startX) / std::max(count - 1, 1);
+    const int stepY = (ToFixed(last.y, bitmap.Height()) - startY) / std::max(count - 1, 1);
+
+    InBatches(count, [=](int offset, int size) {
+        // A short batch repeats its last place rather than step out of the bitmap.
+        const int steps[] = {offset, offset + std::min(1, size - 1), offset + std::min(2, size - 1),
+                             offset + size - 1};
+        auto x = [&](int lane) { return static_cast<Texel>(startX + stepX * steps[lane]); };
+        auto y = [&](int lane) { return static_cast<Texel>(startY + stepY * steps[lane]); };
+        auto at = [&](int lane) {
+            return texels + (y(lane) >> kFractionBits) * width + (x(lane) >> kFractionBits);
+        };
+        const Texel *a = at(0), *b = at(1), *c = at(2), *d = at(3);
+        auto gather = [&](int shift) { return Batch{a[shift], b[shift], c[shift], d[shift]}; };
+
+        const Channels across = Spread(Batch{x(0), x(1), x(2), x(3)} >> (kFractionBits - 8) & 0xFF);
+        const Channels down = Spread(Batch{y(0), y(1), y(2), y(3)} >> (kFractionBits - 8) & 0xFF);
+        const Batch upper = Mix(gather(0), gather(1), across);
+        const Batch lower = Mix(gather(width), gather(width + 1), across);
+        Store(Mix(upper, lower, down), samples + offset, size);
+    });
+}
+
+Texel TintTexel(Texel texel, Texel tint) {
+    return Tint(Batch{texel}, tint)[0];
+}
+
+void TintSpan(const Texel* source, Texel tint, Texel* tinted, int count) {
+    InBatches(count, [=](int offset, int size) {
+        Store(Tint(Load(source + offset, size), tint), tinted + offset, size);
+    });
+}
+
+void BlendSpan(const Texel* source, Texel* destination, int count) {
+    InBatches(count, [=](int offset, int size) {
+        Store(Blend(Load(source + offset, size), Load(destination + offset, size)), destination + offset,
+              size);
+    });
+}
+
+}  // namespace fenwold

@@ -1,0 +1,30 @@
+#include "engine/render/sprite.h"
+
+#include <map>
+
+#include "engine/render/svg_image.h"
+
+namespace fenwold {
+
+Sprite Sprite::Load(const std::string& name, SpriteBorders borders) {
+    static std::map<std::string, SvgImage> images;
+    Sprite sprite;
+    sprite._image = &images.try_emplace(name, name).first->second;
+    sprite._borders = borders;
+    return sprite;
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string none;
+    return _image ? _image->Name() : none;
+}
+
+Vec2 Sprite::Size() const {
+    return _image ? _image->Size() : Vec2{};
+}
+
+void Sprite::Warm(Vec2 pixels) const {
+    if (_image) _image->RasterFor({.pixels = pixels});
+}
+
+}  // namespace fenwold

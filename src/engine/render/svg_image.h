@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <list>
+#include <string>
+
+#include "engine/render/raster.h"
+
+namespace fenwold {
+
+/// How a sprite is about to be shown.
+struct RasterRequest {
+    Vec2 pixels;
+    /// Unturned and in one piece, so that it could be copied pixel for pixel.
+    bool isUpright = false;
+    /// A raster of about the right size will do while the size is still changing.
+    bool canWait = false;
+    std::int64_t frame = 0;
+};
+
+/// One SVG file, and the rasters made of it so far.
+class SvgImage {
+public:
+    /// Throws, naming the file, if it is missing or malformed.
+    explicit SvgImage(std::string name);
+
+    const std::string& Name() const { return _name; }
+    Vec2 Size() const { return _size; }
+
+    /// Valid until the next call. Large upright art gets one texel for each pixel, rounded; the rest a rung
+    /// of the ladder.
+    const Raster& RasterFor(const RasterRequest& request);
+
+private:
+    struct Entry {
+        Raster raster;
+        bool isExact;
+        std::int64_t lastUsed;
+    };
+    /// A size that has been asked for in every frame of a run.
+    struct Wish {
+        Vec2 texels;
+        std::int64_t since = 0;
+        std::int64_t last = -2;
+    };
+
+    Vec2 LadderTexels(Vec2 pixels) const;
+    Entry* Find(Vec2 texels);
+    Entry* FindStandIn(Vec2 pixels);
+    bool HasSettled(Vec2 texels, std::int64_t frame);
+    Entry& Rasterise(Vec2 texels, bool isExact, std::int64_t frame);
+
+    std::string _name;
+    std::string _path;
+    /// What is inside the root element.
+    std::string _content;
+    Vec2 _size;
+    Rect _viewBox;
+    std::list<Entry> _entries;
+    std::array<Wish, 12> _wishes;
+};
+
+}  // namespace fenwold

@@ -1,5 +1,6 @@
 #include "scenes/panel_catalogue.h"
 
+#include "scenes/panels/play_panels.h"
 #include "studio/ui/ui_panel.h"
 
 namespace fenwold {
@@ -13,7 +14,13 @@ PanelTemplate Entry(Ref<T> (*build)(Transform& layer)) {
 }  // namespace
 
 std::vector<PanelTemplate> PanelCatalogue() {
-    return {};
+    return {
+        Entry(BuildPlayScreen),
+        Entry(BuildPopupTutorial),
+        Entry(BuildPopupUseBooster),
+        Entry(BuildPopupContinue),
+        Entry(BuildPopupGameOver),
+    };
 }
 
 }  // namespace fenwold

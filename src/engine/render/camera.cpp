@@ -55,7 +55,7 @@ Picture Camera::Render(int width, int height) const {
 
 void Camera::Draw(Painter& painter) const {
     const Affine shake{.origin = isMain ? -ImpulseSource::ViewOffset() : Vec2{}};
-    DrawWorld(painter, WorldToPixels(painter.Size()) * shake, cullingMask);
+    DrawWorld(painter, WorldToPixels(painter.Size()) * shake, cullingMask, lowestSortingOrder);
 }
 
 }  // namespace fenwold

@@ -17,6 +17,8 @@ public:
     bool isMain = true;
     Color background = Color::Hex(0x000000);
     LayerMask cullingMask = LayerMask::All();
+    /// What is sorted below this lies behind the background and the backdrop canvases, and so is not seen.
+    int lowestSortingOrder = INT32_MIN;
 
     /// Half the height of the view, in world units. The main camera has that of the live `VirtualCamera`.
     float OrthographicSize() const;

@@ -63,9 +63,10 @@ void DrawItemsFrom(std::size_t first, Painter& painter, LayerMask layers) {
 
 }  // namespace
 
-void DrawWorld(Painter& painter, const Affine& worldToScreen, LayerMask layers) {
+void DrawWorld(Painter& painter, const Affine& worldToScreen, LayerMask layers, int lowestOrder) {
     Collect(Scene::PersistentRoot(), worldToScreen, layers);
     Collect(Scene::Root(), worldToScreen, layers);
+    std::erase_if(items, [lowestOrder](const Item& item) { return item.order < lowestOrder; });
     DrawItemsFrom(0, painter, layers);
 }
 

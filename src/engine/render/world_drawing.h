@@ -8,6 +8,6 @@ namespace fenwold {
 class Painter;
 
 /// Every enabled renderer on those layers, in sorting order.
-void DrawWorld(Painter& painter, const Affine& worldToScreen, LayerMask layers);
+void DrawWorld(Painter& painter, const Affine& worldToScreen, LayerMask layers, int lowestOrder);
 
 }  // namespace fenwold

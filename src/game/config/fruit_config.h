@@ -33,6 +33,8 @@ struct WeightedFruitData {
 struct FruitConfigGroup {
     /// The first entry of that level, or nothing.
     const FruitConfig* GetFruit(int level) const;
+    /// The same, for a level that must have one. Throws if it has none.
+    const FruitConfig& RequireFruit(int level) const;
     /// Throws if there are no fruits.
     int GetMaxFruitLevel() const;
 

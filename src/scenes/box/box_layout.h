@@ -25,15 +25,16 @@ constexpr float CanvasY(float worldY) {
     return (worldY - kViewCentreY) * 100;
 }
 
-/// Back to front. The claw is at `FruitSpawner::kShownOrder`.
+/// Back to front. The claw is at `FruitSpawner::kShownOrder`, and hides behind the backdrop.
 enum DrawOrder {
-    kBackdrop = -50,
+    kRail = -12,
+    kShadow = -11,
     kBoxBack = -10,
     kGuideline = -5,
     kFruit = 0,
     kBoxFrame = 5,
     kWarning = 6,
-    kEffect = 20
+    kEffect = 20,
 };
 
 /// A piece of art at its own size, on a new object of that name.

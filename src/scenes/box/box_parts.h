@@ -6,7 +6,6 @@ namespace fenwold {
 
 class Animator;
 class CameraController;
-class ComboController;
 class FruitManager;
 class FruitSpawner;
 class Transform;
@@ -30,7 +29,7 @@ namespace box {
 Animator& BuildCrate(Transform& root);
 FruitSpawner& BuildDropper(Transform& root, FruitManager& fruits);
 WarningLine& BuildWarningLine(Transform& root, FruitManager& fruits);
-ComboController& BuildCombos(Transform& root, CameraController& camera);
+void BuildCombos(Transform& root, CameraController& camera);
 
 }  // namespace box
 }  // namespace fenwold

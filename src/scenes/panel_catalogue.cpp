@@ -1,5 +1,6 @@
 #include "scenes/panel_catalogue.h"
 
+#include "scenes/demo/demo_panels.h"
 #include "scenes/panels/play_panels.h"
 #include "studio/ui/ui_panel.h"
 
@@ -15,11 +16,9 @@ PanelTemplate Entry(Ref<T> (*build)(Transform& layer)) {
 
 std::vector<PanelTemplate> PanelCatalogue() {
     return {
-        Entry(BuildPlayScreen),
-        Entry(BuildPopupTutorial),
-        Entry(BuildPopupUseBooster),
-        Entry(BuildPopupContinue),
-        Entry(BuildPopupGameOver),
+        Entry(BuildPlayScreen),      Entry(BuildPopupTutorial), Entry(BuildPopupUseBooster),
+        Entry(BuildPopupContinue),   Entry(BuildPopupGameOver), Entry(BuildDemoPopup),
+        Entry(BuildDemoBottomPopup), Entry(BuildDemoSidePopup), Entry(BuildDemoShopScreen),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "game/loading/scene_index.h"
+#include "scenes/demo/demo_scene.h"
 #include "scenes/first_scene.h"
 #include "scenes/gameplay_scene.h"
 
@@ -18,6 +19,7 @@ void RegisterScenes(const Configuration& configuration) {
     Register(SceneIndex::Splash, "Splash",
              [configuration](Transform& root) { BuildFirstScene(root, configuration); });
     Register(SceneIndex::Gameplay, "Gameplay", BuildGameplayScene);
+    Register(kDemoScene, "Demo", BuildDemoScene);
 }
 
 }  // namespace fenwold

@@ -6,6 +6,7 @@
 #include "engine/host/window_size.h"
 #include "engine/render/frame.h"
 #include "game/data/database.h"
+#include "game/loading/loading_manager.h"
 #include "playtest/autoplay.h"
 #include "playtest/open_panel.h"
 #include "playtest/screen_reader.h"
@@ -63,7 +64,15 @@ void RunAutoplay(Call& call) {
 
 void Open(Call& call) {
     const std::string name = call.args.Word();
-    OpenPanel(name, call.args.AtEnd() ? 0 : TruncateToInt(call.args.Number()));
+    const int number = call.args.AtEnd() ? 0 : TruncateToInt(call.args.Number());
+    // A load closes every popup and refuses a second load; and the demo is a scene.
+    const auto awaitScene = [&] {
+        if (!call.driver.WaitUntil([] { return !LoadingManager::IsLoading(); }, kLongestWaitSeconds))
+            throw std::runtime_error("The scene did not finish loading");
+    };
+    awaitScene();
+    OpenPanel(name, number);
+    awaitScene();
 }
 
 void MoveClock(Call& call) {

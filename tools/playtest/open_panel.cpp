@@ -4,10 +4,31 @@
 #include <map>
 #include <stdexcept>
 
+#include "game/loading/loading_manager.h"
+#include "scenes/demo/demo_scene.h"
+#include "studio/ui/gui_manager.h"
+
 namespace fenwold::playtest {
+namespace {
+
+void OpenDemo() {
+    // The screen of the scene being left would otherwise stay over the demo.
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    const auto hideScreen = [gui] {
+        if (const Ref<UIPanel> screen = gui->GetCurrentScreen()) {
+            screen->Close();
+            screen->Hide();
+        }
+    };
+    LoadingManager::Instance()->LoadScene(kDemoScene, {gui, hideScreen}, true);
+}
+
+}  // namespace
 
 void OpenPanel(const std::string& name, int number) {
-    static const std::map<std::string, std::function<void(int)>> kOpeners = {};
+    static const std::map<std::string, std::function<void(int)>> kOpeners = {
+        {"Demo", [](int) { OpenDemo(); }},
+    };
     const auto opener = kOpeners.find(name);
     if (opener == kOpeners.end())
         throw std::runtime_error(name + " is not one of the panels that no screen opens");

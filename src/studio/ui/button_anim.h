@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/animation_curve.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/pointer_handlers.h"
 #include "studio/mv_behaviour.h"
 #include "studio/ui/easing_type.h"
@@ -10,6 +11,7 @@ namespace fenwold {
 class CanvasGroup;
 class MVButton;
 enum class TypeSound;
+struct Easing;
 
 /// Animates the `MVButton` on its object: in, out, and down while it is pressed, with a sound on release.
 /// Showing and hiding need a canvas group on the object too.
@@ -61,6 +63,8 @@ public:
 
     void ShowAnim(Action onComplete = {});
     void HideAnim(Action onComplete);
+    /// Stops a hide animation, and undoes its fade.
+    void ShowAtOnce();
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -69,10 +73,13 @@ protected:
     void Awake() override;
 
 private:
+    void AnimatePress(Vec3 scale, float seconds, const Easing& easing);
     void StopTweens();
 
     Ref<MVButton> _mvBtn;
     Ref<CanvasGroup> _canvasGroup;
+    Tween _hiding;
+    bool _isPressed = false;
 };
 
 }  // namespace fenwold

@@ -2,6 +2,7 @@
 
 #include "engine/core/animation_curve.h"
 #include "engine/core/response.h"
+#include "engine/tween/tween.h"
 #include "studio/mv_behaviour.h"
 #include "studio/ui/easing_type.h"
 
@@ -58,7 +59,7 @@ public:
 
     void StartAnimIn();
     void StartAnimOut();
-    bool IsPlaying() const;
+    bool IsPlaying() const { return _playing.IsActive(); }
 
 protected:
     virtual void OnAnimInComplete();
@@ -68,12 +69,15 @@ private:
     Transform& Root() const;
     Transform& MovingPart() const;
     void ResetPopup();
+    Vec2 ScreenSize() const;
     Vec2 OffScreenOffset(Vec2 side) const;
-    void SlideIn(Vec2 side);
-    void SlideOut(Vec2 side);
+    Tween SlideIn(Vec2 side) const;
+    Tween SlideOut(Vec2 side) const;
 
     Ref<UIPanel> _target;
-    Vec3 _initLocalPosition;
+    // From its anchors, so that it holds when the window changes shape.
+    Vec2 _restingPosition;
+    Tween _playing;
 };
 
 }  // namespace fenwold

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fenwold {
 
@@ -16,8 +17,12 @@ public:
     static const CultureInfo& Current();
     /// Until the run ends.
     static void SetCurrent(CultureInfo culture);
+    /// All that have a region.
+    static std::vector<CultureInfo> SpecificCultures();
 
     const std::string& Name() const { return _name; }
+    /// The region's currency, such as "USD"; "XXX" if it has none.
+    std::string IsoCurrencySymbol() const;
 
     /// `format` is a letter with an optional count of digits: N (grouped), F (fixed), C (currency),
     /// P (percent), E (scientific), D (whole, padded with zeros) or G (plain, as is an empty format). Or it

@@ -5,6 +5,7 @@
 #include "game/config/fruit_config.h"
 #include "studio/singleton.h"
 #include "studio/utils/check_source.h"
+#include "studio/utils/random_weighted_picker.h"
 
 namespace fenwold {
 

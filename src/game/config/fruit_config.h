@@ -4,7 +4,7 @@
 
 #include "engine/core/template.h"
 #include "engine/render/sprite.h"
-#include "studio/utils/random_weighted_picker.h"
+#include "studio/utils/weighted.h"
 
 namespace fenwold {
 
@@ -23,11 +23,13 @@ struct FruitConfig {
     Template<ParticleSystem> despawnFx;
 };
 
-struct WeightedFruitData {
-    float Weight() const { return weight; }
+struct WeightedFruitData final : IWeighted {
+    WeightedFruitData(int fruitLevel, float relativeWeight) : level(fruitLevel), weight(relativeWeight) {}
 
-    int level = 0;
-    float weight = 0;
+    float Weight() const override { return weight; }
+
+    int level;
+    float weight;
 };
 
 struct FruitConfigGroup {

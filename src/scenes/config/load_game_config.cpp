@@ -74,9 +74,8 @@ FruitConfigGroup ReadFruits(const ConfigValue& file) {
         config.despawnFx = FruitDespawnFx(look);
     }
     for (const ConfigValue& fruit : file["spawnableFruits"].Items()) {
-        WeightedFruitData& spawnable = group.spawnableFruits.emplace_back();
-        spawnable.level = fruit["level"].Int(1, topLevel);
-        spawnable.weight = fruit["weight"].Float(kLeastWeight, kMostWeight);
+        const int level = fruit["level"].Int(1, topLevel);
+        group.spawnableFruits.emplace_back(level, fruit["weight"].Float(kLeastWeight, kMostWeight));
     }
     return group;
 }

@@ -1,7 +1,9 @@
 #include "scenes/panel_catalogue.h"
 
 #include "scenes/demo/demo_panels.h"
+#include "scenes/panels/home_screen.h"
 #include "scenes/panels/play_panels.h"
+#include "scenes/panels/system_popups.h"
 #include "studio/ui/ui_panel.h"
 
 namespace fenwold {
@@ -16,9 +18,11 @@ PanelTemplate Entry(Ref<T> (*build)(Transform& layer)) {
 
 std::vector<PanelTemplate> PanelCatalogue() {
     return {
-        Entry(BuildPlayScreen),      Entry(BuildPopupTutorial), Entry(BuildPopupUseBooster),
-        Entry(BuildPopupContinue),   Entry(BuildPopupGameOver), Entry(BuildDemoPopup),
-        Entry(BuildDemoBottomPopup), Entry(BuildDemoSidePopup), Entry(BuildDemoShopScreen),
+        Entry(BuildMainScreen),        Entry(BuildPopupSetting),    Entry(BuildPopupRate),
+        Entry(BuildPopupNotification), Entry(BuildPopupNoInternet), Entry(BuildPlayScreen),
+        Entry(BuildPopupTutorial),     Entry(BuildPopupUseBooster), Entry(BuildPopupContinue),
+        Entry(BuildPopupGameOver),     Entry(BuildDemoPopup),       Entry(BuildDemoBottomPopup),
+        Entry(BuildDemoSidePopup),     Entry(BuildDemoShopScreen),
     };
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/demo/demo_scene.h"
 #include "scenes/first_scene.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/home_scene.h"
 
 namespace fenwold {
 namespace {
@@ -18,6 +19,7 @@ void Register(SceneIndex index, std::string name, Scene::Builder build) {
 void RegisterScenes(const Configuration& configuration) {
     Register(SceneIndex::Splash, "Splash",
              [configuration](Transform& root) { BuildFirstScene(root, configuration); });
+    Register(SceneIndex::Home, "Home", BuildHomeScene);
     Register(SceneIndex::Gameplay, "Gameplay", BuildGameplayScene);
     Register(kDemoScene, "Demo", BuildDemoScene);
 }

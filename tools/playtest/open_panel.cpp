@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "game/loading/loading_manager.h"
+#include "game/ui/popup_no_internet.h"
+#include "game/ui/popup_rate.h"
 #include "scenes/demo/demo_scene.h"
 #include "studio/ui/gui_manager.h"
 
@@ -28,6 +30,8 @@ void OpenDemo() {
 void OpenPanel(const std::string& name, int number) {
     static const std::map<std::string, std::function<void(int)>> kOpeners = {
         {"Demo", [](int) { OpenDemo(); }},
+        {"PopupNoInternet", [](int) { PopupNoInternet::Show(); }},
+        {"PopupRate", [](int) { PopupRate::Show(); }},
     };
     const auto opener = kOpeners.find(name);
     if (opener == kOpeners.end())

@@ -11,6 +11,7 @@
 #include "game/game_manager.h"
 #include "game/loading/loading_manager.h"
 #include "game/loading/ui_loading.h"
+#include "scenes/kit/panels.h"
 #include "scenes/panel_catalogue.h"
 #include "scenes/panels/loading_screen.h"
 #include "studio/events/event_global_manager.h"
@@ -19,7 +20,6 @@
 namespace fenwold {
 namespace {
 
-constexpr Vec2 kReferenceResolution{1080, 1920};
 constexpr int kOverSceneCanvases = 10;
 
 void BuildConfigManager(Transform& root, const Configuration& configuration) {
@@ -37,7 +37,7 @@ void BuildInterface(Transform& root) {
     gui.root->sortingOrder = kOverSceneCanvases;
     gui.rootCanvasGroup = rect.Add<CanvasGroup>();
     gui.rootCanvasScaler = rect.Add<CanvasScaler>();
-    gui.rootCanvasScaler->referenceResolution = kReferenceResolution;
+    gui.rootCanvasScaler->referenceResolution = kit::kReferenceSize;
     gui.rootCanvasScaler->screenMatchMode = ScreenMatchMode::Expand;
 
     const auto layer = [&](const char* name) -> Canvas& {

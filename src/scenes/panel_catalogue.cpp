@@ -18,11 +18,23 @@ PanelTemplate Entry(Ref<T> (*build)(Transform& layer)) {
 
 std::vector<PanelTemplate> PanelCatalogue() {
     return {
-        Entry(BuildMainScreen),        Entry(BuildPopupSetting),    Entry(BuildPopupRate),
-        Entry(BuildPopupNotification), Entry(BuildPopupNoInternet), Entry(BuildPlayScreen),
-        Entry(BuildPopupTutorial),     Entry(BuildPopupUseBooster), Entry(BuildPopupContinue),
-        Entry(BuildPopupGameOver),     Entry(BuildDemoPopup),       Entry(BuildDemoBottomPopup),
-        Entry(BuildDemoSidePopup),     Entry(BuildDemoShopScreen),
+        // Home and system
+        Entry(BuildMainScreen),
+        Entry(BuildPopupSetting),
+        Entry(BuildPopupRate),
+        Entry(BuildPopupNotification),
+        Entry(BuildPopupNoInternet),
+        // The normal game
+        Entry(BuildPlayScreen),
+        Entry(BuildPopupTutorial),
+        Entry(BuildPopupUseBooster),
+        Entry(BuildPopupContinue),
+        Entry(BuildPopupGameOver),
+        // The demo
+        Entry(BuildDemoPopup),
+        Entry(BuildDemoBottomPopup),
+        Entry(BuildDemoSidePopup),
+        Entry(BuildDemoShopScreen),
     };
 }
 

@@ -39,7 +39,8 @@ std::string GetNameByRank(int rank) {
 }
 
 std::vector<std::string> GetRandomNames(int nbNames) {
-    std::vector<std::string> left = RequiredNames();
+    const NamesList* list = CurrentNamesList();
+    std::vector<std::string> left = list ? list->names : std::vector<std::string>();
     if (std::ssize(left) < nbNames) {
         throw std::invalid_argument("Asking for more random names than there actually are!");
     }

@@ -72,8 +72,8 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    enabledCanvases.push_back(this);
     FitToScreen();
+    enabledCanvases.push_back(this);
 }
 
 void Canvas::OnDisable() {

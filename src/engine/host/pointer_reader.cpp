@@ -25,16 +25,11 @@ void PointerReader::Read(const SDL_Event& event, Vec2 windowSize) {
             reportMouse(event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Press : PointerAction::Release,
                         event.button.x, event.button.y);
             break;
-        case SDL_FINGERDOWN: {
-            // A touchpad has fingers too, but they move the mouse.
-            const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.tfinger.touchId);
-            const bool isTouchpad =
-                device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
-            if (_primaryFinger || isTouchpad) break;
+        case SDL_FINGERDOWN:
+            if (_primaryFinger) break;
             _primaryFinger = event.tfinger.fingerId;
             reportFinger(PointerAction::Press);
             break;
-        }
         case SDL_FINGERMOTION:
             if (_primaryFinger == event.tfinger.fingerId) reportFinger(PointerAction::Move);
             break;

@@ -75,9 +75,8 @@ void WindowHost::Parts::HandleWindowEvent(Uint8 event, Engine& engine) {
     }
 }
 
-WindowHost::WindowHost(const WindowOptions& options) {
+WindowHost::WindowHost(const WindowOptions& options) : _parts(std::make_unique<Parts>(options)) {
     QuitOnSignals();
-    _parts = std::make_unique<Parts>(options);
 }
 
 WindowHost::~WindowHost() = default;

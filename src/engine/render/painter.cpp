@@ -50,9 +50,36 @@ void ForFilledPieces(const Polygon& shape, Rect whole, Fill fill, Draw&& draw) {
     draw(shape.Cut(whole.Center(), {isPastHalf ? -sense : sense, 0}).Cut(whole.Center(), behindTheHand));
 }
 
-/// The four lines that part a length into two borders and a middle.
-std::array<float, 4> SliceLines(float start, float length, float firstBorder, float lastBorder) {
-    return {start, start + firstBorder, start + length - lastBorder, start + length};
+/// One of the three bands that a sliced sprite falls into along an axis.
+struct Band {
+    /// The ends of what is drawn, which are the same as the neighbours'.
+    float from;
+    float to;
+    float unitsPerTexel;
+    /// Where texel 0 would lie.
+    float origin;
+};
+
+/// Lays `texels` over the span from `from` to `to`. The borders are in texels, and drawn at `unitsPerTexel`
+/// if there is room. A band that has no width has no `unitsPerTexel`.
+std::array<Band, 3> Slice(float from, float to, float texels, float firstBorder, float lastBorder,
+                          float unitsPerTexel) {
+    const float room = std::abs(to - from) / std::max(firstBorder + lastBorder, 1.0f);
+    const float scale = std::copysign(std::min(unitsPerTexel, room), to - from);
+    const float places[] = {from, from + firstBorder * scale, to - lastBorder * scale, to};
+    const float lines[] = {0, firstBorder, texels - lastBorder, texels};
+
+    std::array<Band, 3> bands;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        // Borders that meet leave no middle, so a sliver is stretched.
+        constexpr float kSliver = 0.25f;
+        const float stretch = (places[i + 1] - places[i]) / std::max(lines[i + 1] - lines[i], kSliver);
+        // The ends reach half a texel into the margin, for a smooth edge.
+        bands[i] = {places[i] - (lines[i] == 0 ? stretch / 2 : 0),
+                    places[i + 1] + (lines[i + 1] == texels ? stretch / 2 : 0), stretch,
+                    places[i] - (lines[i] + Bitmap::kMargin) * stretch};
+    }
+    return bands;
 }
 
 }  // namespace
@@ -89,33 +116,19 @@ void Painter::DrawSliced(const Sprite& sprite, Rect rect, float borderScale, con
     const Vec2 pixels = sprite.Size() * PixelsPerUnit(paint.toScreen) * borderScale;
     const Raster& raster = sprite._image->RasterFor({pixels, false, _target.IsWindow(), _frame});
 
-    const Vec2 fit{std::min(borderScale, rect.size.x / std::max(left + right, 1e-3f)),
-                   std::min(borderScale, rect.size.y / std::max(top + bottom, 1e-3f))};
-    const Vec2 density{raster.texels.size.x / sprite.Size().x, raster.texels.size.y / sprite.Size().y};
-    const auto xs = SliceLines(rect.min.x, rect.size.x, left * fit.x, right * fit.x);
-    const auto ys = SliceLines(rect.Max().y, -rect.size.y, -top * fit.y, -bottom * fit.y);
-    const auto us =
-        SliceLines(raster.texels.min.x, raster.texels.size.x, left * density.x, right * density.x);
-    const auto vs =
-        SliceLines(raster.texels.min.y, raster.texels.size.y, top * density.y, bottom * density.y);
-
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const Rect cell{{xs[column], ys[row + 1]}, {xs[column + 1] - xs[column], ys[row] - ys[row + 1]}};
-            if (!(cell.size.x > 0 && cell.size.y > 0)) continue;
-            // Borders that meet leave no middle, so a sliver is stretched.
-            constexpr float kSliver = 0.25f;
-            const Rect texels{
-                {us[column], vs[row]},
-                {std::max(us[column + 1] - us[column], kSliver), std::max(vs[row + 1] - vs[row], kSliver)}};
-            // The outer cells reach into the margin, for a smooth edge.
-            const Vec2 before{column == 0 ? 0.5f : 0, row == 0 ? 0.5f : 0};
-            const Vec2 after{column == 2 ? 0.5f : 0, row == 2 ? 0.5f : 0};
-            const Affine texelsToLocal = LayOver(texels, cell);
-            const Vec2 unitsPerTexel{texelsToLocal.xAxis.x, texelsToLocal.yAxis.y};
-            const Vec2 topLeft = Vec2{xs[column], ys[row]} - before * unitsPerTexel;
-            const Vec2 bottomRight = Vec2{xs[column + 1], ys[row + 1]} + after * unitsPerTexel;
-            ForFilledPieces(Polygon({topLeft, bottomRight - topLeft}), rect, fill, [&](const Polygon& piece) {
+    const Vec2 texels = raster.texels.size;
+    const Vec2 density{texels.x / sprite.Size().x, texels.y / sprite.Size().y};
+    const auto columns = Slice(rect.min.x, rect.Max().x, texels.x, left * density.x, right * density.x,
+                               borderScale / density.x);
+    const auto rows = Slice(rect.Max().y, rect.min.y, texels.y, top * density.y, bottom * density.y,
+                            borderScale / density.y);
+    for (const Band& row : rows) {
+        for (const Band& column : columns) {
+            if (column.unitsPerTexel == 0 || row.unitsPerTexel == 0) continue;
+            const Polygon cell({{column.from, row.from}, {column.to - column.from, row.to - row.from}});
+            const Affine texelsToLocal{
+                {column.unitsPerTexel, 0}, {0, row.unitsPerTexel}, {column.origin, row.origin}};
+            ForFilledPieces(cell, rect, fill, [&](const Polygon& piece) {
                 Submit(raster.bitmap, piece, texelsToLocal, paint);
             });
         }

@@ -7,7 +7,7 @@ namespace fenwold {
 namespace {
 
 /// High enough for the home screen's pond to lie on the grass.
-constexpr float kMeadowHeight = 0.72f;
+constexpr float kMeadowHeight = 0.63f;
 
 }  // namespace
 
@@ -15,6 +15,11 @@ void BuildHomeScene(Transform& root) {
     root.CreateChild("Main Camera").Add<Camera>().background = kit::kSky;
 
     const kit::Area window = kit::Backdrop(root, kMeadowHeight);
+    const kit::Area ridge = window.From({0.5f, kMeadowHeight});
+    ridge.Icon("backdrop/willow", {-455, -40}, 250);
+    ridge.Icon("backdrop/willow", {470, -50}, 200);
+    ridge.Icon("backdrop/willow", {-1010, -60}, 300);
+    ridge.Icon("backdrop/willow", {960, -70}, 320);
     kit::Reeds(window.From(kit::kBottomLeft), {40, -20}, 520, false);
     kit::Reeds(window.From(kit::kBottomRight), {-40, -20}, 470, true);
 }

@@ -26,6 +26,31 @@ constexpr Cloud kClouds[] = {
     {"backdrop/cloud_3", {0.70f, 0.87f}, 190, 80, 29},
 };
 
+/// The picture keeps its shape: copies fill a wide window, and plain grass the foot of a tall one.
+void PaintHills(const Area& window, float height) {
+    constexpr int kCopiesToEachSide = 2;
+    constexpr float kSeamOverlap = 4;
+    constexpr Color kNearestGrass = Color::Hex(0x368D6A);
+    const Sprite art = Sprite::Load("backdrop/hills");
+    const Vec2 size = art.Size();
+
+    const Area land = window.Overlay("Hills");
+    land.GetRect().anchorMax.y = height;
+
+    RectTransform& foot = land.Overlay("Grass").GetRect();
+    // It starts below the window, or it would turn inside out where the picture reaches the bottom.
+    foot.anchorMin.y = -1;
+    foot.SetOffsetMax({0, kSeamOverlap - size.y});
+    Image& grass = AddImage(foot);
+    grass.type = ImageType::Solid;
+    grass.color = kNearestGrass;
+
+    for (int copy = -kCopiesToEachSide; copy <= kCopiesToEachSide; ++copy) {
+        const Vec2 at{static_cast<float>(copy) * size.x, -size.y / 2};
+        AddImage(land.From(kTop).Group("Hill", at, size + Vec2{kSeamOverlap, 0}).GetRect(), art);
+    }
+}
+
 }  // namespace
 
 Ref<Image> PaintFen(const Area& window, float hillHeight) {
@@ -36,9 +61,7 @@ Ref<Image> PaintFen(const Area& window, float hillHeight) {
         Drift(place.Icon(cloud.art, {}, cloud.width)->GetTransform(), cloud.drift, cloud.seconds);
     }
 
-    RectTransform& hills = window.Overlay("Hills").GetRect();
-    hills.anchorMax.y = hillHeight;
-    AddImage(hills, Sprite::Load("backdrop/hills"));
+    PaintHills(window, hillHeight);
     return sky;
 }
 

@@ -4,8 +4,8 @@
 
 namespace fenwold::kit {
 
-/// The share of the window's height that the hills rise to, unless a scene asks for more.
-constexpr float kHillHeight = 0.5f;
+/// The share of the window's height that the hills rise to, unless a scene asks for another.
+constexpr float kHillHeight = 0.48f;
 
 /// Sky, drifting clouds and hills over the whole of `window`. Answers the sky.
 Ref<Image> PaintFen(const Area& window, float hillHeight = kHillHeight);

@@ -15,7 +15,7 @@ Ref<Text> AddRibbon(const Area& dialog, std::string_view title) {
     const float width = std::min(dialog.GetRect().Size().x - 170, 780.0f);
     const Area ribbon = dialog.From(kTop).Plate(kRibbon, {0, -10}, {width, 170});
     ribbon.Add<IgnoreLayout>();
-    return ribbon.Caption(title, {0, 20}, Outlined(74, kRed.edge), width - 170);
+    return ribbon.Caption(title, {0, 17}, Outlined(74, kRed.edge), width - 170);
 }
 
 }  // namespace

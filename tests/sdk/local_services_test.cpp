@@ -16,7 +16,8 @@ using namespace testing;
 using LocalServicesTest = EngineTest;
 
 TEST_F(LocalServicesTest, EveryMemberOfServicesJsonIsRead) {
-    WriteServicesJson(R"({"backend": "unavailable", "remoteFetch": "throttled", "interstitial": "no_fill",
+    Files::Replace(DataPath("services.json"),
+                   R"({"backend": "unavailable", "remoteFetch": "throttled", "interstitial": "no_fill",
         "rewarded": "display_fails", "appOpen": "no_fill", "banner": "display_fails", "review": "launch_fails",
         "notifications": "deny", "consent": "error", "remoteConfig": {"a": "[1]", "b": [1], "c": null}})");
     using S = LocalSettings;
@@ -36,7 +37,7 @@ TEST_F(LocalServicesTest, AMalformedServicesJsonIsReportedAndTheDefaultsApply) {
         {"[]", "must hold an object"},
     };
     for (const auto& [content, reason] : cases) {
-        WriteServicesJson(content);
+        Files::Replace(DataPath("services.json"), content);
         EXPECT_EQ(LocalSettings::Load().backend, LocalSettings::Backend::Available) << content;
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("services.json"), HasSubstr(reason))));
     }

@@ -10,11 +10,6 @@
 
 namespace fenwold {
 
-/// Says how the local services are to answer. They read it when they are installed.
-inline void WriteServicesJson(const std::string& content) {
-    Files::Replace(Device::DataPath("services.json"), content);
-}
-
 /// What the local services have been sent, oldest first. An empty filter lets everything through.
 inline std::vector<nlohmann::ordered_json> ServiceRecords(const std::string& service = "",
                                                           const std::string& call = "") {

@@ -1,6 +1,9 @@
 #include "scenes/first_scene.h"
 
 #include "ads/ad_manager.h"
+#include "ads/consent/admob_manager.h"
+#include "ads/consent/app_open_ad_manager.h"
+#include "ads/max/max_mediation_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/rect_transform.h"
 #include "engine/ui/canvas.h"
@@ -64,6 +67,14 @@ void BuildAudio(Transform& root) {
     assistant.sfx = effects;
 }
 
+void BuildAds(Transform& root) {
+    Transform& object = root.CreateChild("Ads");
+    auto& ads = object.Add<AdManager>();
+    ads.maxMediation = object.Add<MaxMediationController>();
+    ads.admobManager = object.Add<AdmobManager>();
+    ads.admobManager->aoaManager = object.Add<AppOpenAdManager>();
+}
+
 }  // namespace
 
 // They wake in this order, and each uses those before it.
@@ -73,7 +84,7 @@ void BuildFirstScene(Transform& root, const Configuration& configuration) {
     BuildInterface(root);
     BuildAudio(root);
     root.CreateChild("LoadingManager").Add<LoadingManager>();
-    root.CreateChild("AdManager").Add<AdManager>();
+    BuildAds(root);
     root.CreateChild("GameManager").Add<GameManager>().gameSetting = configuration.setting;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/panel_catalogue.h"
 
 #include "scenes/demo/demo_panels.h"
+#include "scenes/panels/ad_popups.h"
 #include "scenes/panels/home_screen.h"
 #include "scenes/panels/play_panels.h"
 #include "scenes/panels/system_popups.h"
@@ -30,6 +31,9 @@ std::vector<PanelTemplate> PanelCatalogue() {
         Entry(BuildPopupUseBooster),
         Entry(BuildPopupContinue),
         Entry(BuildPopupGameOver),
+        // Ads
+        Entry(BuildPopupInterAdsNotif),
+        Entry(BuildPopupConsent),
         // The demo
         Entry(BuildDemoPopup),
         Entry(BuildDemoBottomPopup),

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ads/revenue/analytics_revenue_ads.h"
 #include "game/game_manager.h"
 #include "sdk/attribution.h"
 #include "sdk/messaging.h"
@@ -30,6 +31,7 @@ void GameServices::SetupFirebase() {
     services.analytics->SetSessionTimeout(TimeSpan::FromSeconds(kSessionTimeoutSeconds));
     services.messaging->AddTokenListener({this, &GameServices::OnTokenReceived});
     services.messaging->AddMessageListener({this, &GameServices::OnMessageReceived});
+    MorvaneSdk::AnalyticsRevenueAds::Init();
 }
 
 void GameServices::InitAppsFlyer() {

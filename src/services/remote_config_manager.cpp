@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_manager.h"
+#include "ads/consent/admob_manager.h"
+#include "ads/consent/app_open_ad_manager.h"
 #include "sdk/remote_config.h"
 #include "sdk/services.h"
 
@@ -79,8 +81,10 @@ void RemoteConfigManager::StartAsync() {
     AddDefaultValue(Param::MinValueRevenue, minValueRevenue, defaults);
     AddDefaultValue(Param::ConfigMaxDaySendRevenue, configMaxDaySendRevenue, defaults);
     AddDefaultValue(Param::AdsEnabled, shouldShowAds, defaults);
+    AddDefaultValue(Param::GDPR, AdmobManager::enableGdpr, defaults);
     AddDefaultValue(Param::AppOpenAds, AdManager::shouldShowOpenAds, defaults);
     AddDefaultValue(Param::AppResumeAds, AdManager::shouldShowResumeAds, defaults);
+    AddDefaultValue(Param::TryGetAOATime, AppOpenAdManager::tryGetAoaTime, defaults);
     AddDefaultValue(Param::InterAdsCooldown, ads.interCooldown, defaults);
     AddDefaultValue(Param::DisableAdPlacements, ads.disableAdPlacements, defaults);
     AddDefaultValue(Param::InterAdsCooldownOverride, ads.interCooldownOverrideMap, defaults);
@@ -116,6 +120,8 @@ void RemoteConfigManager::ApplyValues() {
     ApplyValue(configMaxDaySendRevenue, Param::ConfigMaxDaySendRevenue);
     ApplyValue(minValueRevenue, Param::MinValueRevenue);
     ApplyValue(shouldShowAds, Param::AdsEnabled);
+    ApplyValue(AppOpenAdManager::tryGetAoaTime, Param::TryGetAOATime);
+    ApplyValue(AdmobManager::enableGdpr, Param::GDPR);
     ApplyValue(ads.interCooldown, Param::InterAdsCooldown);
     ApplyValue(ads.disableAdPlacements, Param::DisableAdPlacements);
     ApplyValue(ads.interCooldownOverrideMap, Param::InterAdsCooldownOverride);

@@ -133,6 +133,8 @@ const std::map<std::string, std::function<void(Call&)>>& Commands() {
         {"drop", [](Call& call) { Drop(call.driver, Clamp01(static_cast<float>(call.args.Number()))); }},
         {"autoplay", RunAutoplay},
         {"ads", [](Call& call) { call.driver.ads.automatic = call.args.Either("auto", "manual"); }},
+        {"ad",
+         InGame([](Call& call) { AdWatcher::CloseAd(call.driver, call.args.Either("finish", "skip")); })},
         {"open", InGame(Open)},
         {"quit", [](Call& call) { call.then = Call::Then::Quit; }},
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "ads/consent/popup_consent.h"
 #include "game/loading/loading_manager.h"
 #include "game/ui/popup_no_internet.h"
 #include "game/ui/popup_rate.h"
@@ -30,6 +31,7 @@ void OpenDemo() {
 void OpenPanel(const std::string& name, int number) {
     static const std::map<std::string, std::function<void(int)>> kOpeners = {
         {"Demo", [](int) { OpenDemo(); }},
+        {"PopupConsent", [](int) { PopupConsent::Show(nullptr); }},
         {"PopupNoInternet", [](int) { PopupNoInternet::Show(); }},
         {"PopupRate", [](int) { PopupRate::Show(); }},
     };

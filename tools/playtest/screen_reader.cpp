@@ -25,10 +25,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Vec2 PlaceOfPixel(Vec2 pixel) {
-    return {pixel.x / Screen::Size().x, 1 - pixel.y / Screen::Size().y};
-}
-
 // What is on no panel goes by its canvas's name. Empty for what is on a closed panel, or has no name.
 std::string NameOf(const Component& component) {
     const SceneObject& object = component.GetSceneObject();
@@ -70,6 +66,10 @@ Json DescribeFruits() {
 }
 
 }  // namespace
+
+Vec2 PlaceOfPixel(Vec2 pixel) {
+    return {pixel.x / Screen::Size().x, 1 - pixel.y / Screen::Size().y};
+}
 
 Vec2 PlaceOfWorldPoint(Vec3 point) {
     return PlaceOfPixel(Camera::Main()->WorldToScreenPoint(point).XY());

@@ -11,6 +11,7 @@ namespace fenwold::playtest {
 
 // What a player can tell by looking. Places are shares of the screen from its top left.
 
+Vec2 PlaceOfPixel(Vec2 pixel);
 Vec2 PlaceOfWorldPoint(Vec3 point);
 /// The buttons that a tap would reach now, as "Panel/Button", with their centres.
 std::map<std::string, Vec2> ReachableButtons();

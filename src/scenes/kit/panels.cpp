@@ -1,5 +1,7 @@
 #include "scenes/kit/panels.h"
 
+#include "ads/banner/banner_height_adapter.h"
+#include "ads/banner/banner_padding_adapter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
@@ -7,8 +9,6 @@
 
 namespace fenwold::kit {
 namespace {
-
-constexpr float kBannerHeight = 150;
 
 Ref<Text> AddRibbon(const Area& dialog, std::string_view title) {
     // It leaves the corner to the close button.
@@ -22,7 +22,7 @@ Ref<Text> AddRibbon(const Area& dialog, std::string_view title) {
 
 Area SafeArea(RectTransform& parent) {
     RectTransform& safe = parent.CreateRect("SafeArea").Stretch();
-    safe.SetOffsetMin({0, kBannerHeight});
+    safe.Add<BannerPaddingAdapter>().Reset();
     return Area(safe);
 }
 
@@ -72,6 +72,28 @@ DialogArea SetUpDialog(UIPanel& panel, std::string_view title, Vec2 size) {
     anim.animOutTime = 0.18f;
     anim.targetScale = 0.7f;
     return dialog;
+}
+
+DialogArea SetUpSheet(UIPanel& panel, std::string_view title, float height) {
+    // The rounded foot stays below the screen.
+    constexpr float kHiddenFoot = 120;
+    Dim(panel.GetRectTransform());
+    const Area bottom = Area(panel.GetRectTransform()).From(kBottom);
+    DialogArea sheet(
+        bottom.Plate(kDialogSkin, {0, -kHiddenFoot}, {kLargestDialog.x, height + kHiddenFoot}).GetRect(),
+        panel);
+    sheet.GetRect().pivot.y = 0;
+    sheet.Add<BannerHeightAdapter>().Reset();
+    sheet.title = AddRibbon(sheet, title);
+
+    PanelAnim& anim = *panel.panelAnimator;
+    anim.popup = sheet;
+    anim.animIn = PanelAnim::AnimInType::FromBot;
+    anim.animInTime = 0.3f;
+    anim.animOut = PanelAnim::AnimOutType::ToBot;
+    anim.animOutEasingType = EasingType::InQuad;
+    anim.animOutTime = 0.2f;
+    return sheet;
 }
 
 ButtonArea DialogArea::CloseButton() const {

@@ -45,6 +45,7 @@ Ref<Image> Dim(RectTransform& parent);
 /// Gives the panel its canvas and a fade in and out.
 void SetUpPanel(UIPanel& panel);
 DialogArea SetUpDialog(UIPanel& panel, std::string_view title, Vec2 size);
+DialogArea SetUpSheet(UIPanel& panel, std::string_view title, float height);
 
 /// A panel that covers the whole window and shows nothing yet.
 template <class T>
@@ -67,6 +68,14 @@ template <class T>
 Built<T, DialogArea> Dialog(Transform& layer, std::string_view title, Vec2 size) {
     const Ref<T> panel = Blank<T>(layer).panel;
     return {panel, SetUpDialog(*panel, title, size)};
+}
+
+/// A dialog that slides up from the bottom of the screen. It grows by the banner's height, so lay it out from
+/// its top.
+template <class T>
+Built<T, DialogArea> Sheet(Transform& layer, std::string_view title, float height) {
+    const Ref<T> panel = Blank<T>(layer).panel;
+    return {panel, SetUpSheet(*panel, title, height)};
 }
 
 }  // namespace fenwold::kit

@@ -31,7 +31,7 @@ TestBanner& TestBanner::Create() {
     canvas.SetActive(false);
     TestBanner& banner = canvas.Add<TestBanner>();
 
-    RectTransform& strip = canvas.CreateRect("Strip");
+    RectTransform& strip = canvas.CreateRect();
     strip.anchorMin = {0, 0};
     strip.anchorMax = {1, 0};
     strip.pivot = {0.5f, 0};

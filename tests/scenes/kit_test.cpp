@@ -25,7 +25,7 @@ TEST_F(KitTest, LargestDialogStaysOnScreenAndAboveTheBanner) {
         Frames(2);
         const float bannerHeight = Screen::Size().x * 50 / 360 / panel->root->ScaleFactor();
         const Vec2 canvas = panel->GetRectTransform().Size();
-        const Rect free{{-canvas.x / 2, (bannerHeight - canvas.y) / 2}, {canvas.x, canvas.y - bannerHeight}};
+        const Rect free{{-canvas.x / 2, bannerHeight - canvas.y / 2}, {canvas.x, canvas.y - bannerHeight}};
 
         for (const Ref<Image>& image : dialog.GetRect().GetComponentsInChildren<Image>()) {
             const RectTransform& part = image->GetRectTransform();

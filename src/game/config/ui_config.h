@@ -6,6 +6,7 @@
 
 namespace fenwold {
 
+class MVButton;
 class UIPanel;
 enum class UiPanelType;
 
@@ -18,6 +19,11 @@ struct PanelTemplate {
 struct UiConfig {
     /// The panel catalogue. Of several entries with one id, the last counts.
     std::vector<PanelTemplate> panelInstances;
+
+    // Starting points for a tool that makes panels. The game itself builds from its kit and reads none.
+    Template<UIPanel> screenTemplate;
+    Template<UIPanel> popupTemplate;
+    Template<MVButton> buttonTemplate;
 };
 
 }  // namespace fenwold

@@ -11,18 +11,23 @@ namespace {
 
 using KitTest = GameTest;
 
-Transform& PopupLayer() {
-    return GUIManager::Instance()->layerPopup->GetTransform();
+/// As a template does it: nothing wakes until all is built.
+kit::Built<UIPanel, kit::DialogArea> NewDialog(Vec2 size) {
+    std::optional<kit::Built<UIPanel, kit::DialogArea>> built;
+    Transform& layer = GUIManager::Instance()->layerPopup->GetTransform();
+    Lifecycle::Build([&] { built = kit::Dialog<UIPanel>(layer, "Title", size); });
+    return *built;
 }
 
 TEST_F(KitTest, LargestDialogStaysOnScreenAndAboveTheBanner) {
+    StoreServices(R"({"appOpen": "no_fill"})");
     StartAtHome();
-    auto [panel, dialog] = kit::Dialog<UIPanel>(PopupLayer(), "Title", kit::kLargestDialog);
+    auto [panel, dialog] = NewDialog(kit::kLargestDialog);
     dialog.CloseButton();
 
     for (const auto& [width, height] : {std::pair{420, 980}, {540, 960}, {768, 1024}}) {
         Screen::SetNativeSize(width, height);
-        Frames(2);
+        Seconds(0.5);
         const float bannerHeight = Screen::Size().x * 50 / 360 / panel->root->ScaleFactor();
         const Vec2 canvas = panel->GetRectTransform().Size();
         const Rect free{{-canvas.x / 2, bannerHeight - canvas.y / 2}, {canvas.x, canvas.y - bannerHeight}};
@@ -40,7 +45,7 @@ TEST_F(KitTest, LargestDialogStaysOnScreenAndAboveTheBanner) {
 
 TEST_F(KitTest, SmallButtonTakesTapsOverTheLeastTouchSizeAndDips) {
     StartAtHome();
-    auto [panel, dialog] = kit::Dialog<UIPanel>(PopupLayer(), "", {600, 600});
+    auto [panel, dialog] = NewDialog({600, 600});
     const kit::ButtonArea small = dialog.IconButton("Small", "icons/plus", {}, kit::kGreen, 60);
     Frames();
     const auto pointAt = [&](float x) { return small.GetRect().TransformPoint({x, 0}).XY(); };

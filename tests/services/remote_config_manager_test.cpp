@@ -1,6 +1,8 @@
 #include "services/remote_config_manager.h"
 
 #include "ads/ad_manager.h"
+#include "ads/consent/admob_manager.h"
+#include "ads/consent/app_open_ad_manager.h"
 #include "game/game_manager.h"
 #include "sdk/local/local_remote_config.h"
 #include "sdk/services.h"
@@ -38,17 +40,20 @@ protected:
 TEST_F(RemoteConfigManagerTest, EveryValueReachesItsTargetInOrderAndLastsForThatRunOnly) {
     StartWith(R"({"AdsEnabled": false, "AppOpenAds": false, "AppResumeAds": "false", "min_value_revenue": 0.3,
         "config_max_day_send_revenue": 4294967303, "InterAdsCooldown": 45, "DisableAdPlacements": ["Idle"],
-        "InterAdsCooldownOverride": "{\"EndLevel\": 30}"})");
-    EXPECT_THAT(RunChain(), ElementsAre("Fetch completed successfully!", "AppOpenAds = false",
-                                        "AppResumeAds = false", "config_max_day_send_revenue = 7",
-                                        "min_value_revenue = 0.3", "AdsEnabled = false",
-                                        "InterAdsCooldown = 45", R"(DisableAdPlacements = ["Idle"])",
-                                        R"(InterAdsCooldownOverride = {"EndLevel": 30})", Loaded()));
+        "GDPR": false, "TryGetAOATime": 20, "InterAdsCooldownOverride": "{\"EndLevel\": 30}"})");
+    EXPECT_THAT(RunChain(),
+                ElementsAre("Fetch completed successfully!", "AppOpenAds = false", "AppResumeAds = false",
+                            "config_max_day_send_revenue = 7", "min_value_revenue = 0.3",
+                            "AdsEnabled = false", "TryGetAOATime = 20", "GDPR = false",
+                            "InterAdsCooldown = 45", R"(DisableAdPlacements = ["Idle"])",
+                            R"(InterAdsCooldownOverride = {"EndLevel": 30})", Loaded()));
     const Ref<RemoteConfigManager> remote = RemoteConfigManager::Instance();
     EXPECT_TRUE(remote->isReady);
     EXPECT_EQ(remote->configMaxDaySendRevenue, 7);
     EXPECT_EQ(remote->minValueRevenue, 0.3f);
     EXPECT_FALSE(GameManager::EnableAds() || AdManager::shouldShowOpenAds || AdManager::shouldShowResumeAds);
+    EXPECT_FALSE(AdmobManager::enableGdpr);
+    EXPECT_EQ(AppOpenAdManager::tryGetAoaTime, 20);
     EXPECT_EQ(AdManager::Instance()->interCooldown, 45);
     EXPECT_THAT(AdManager::Instance()->disableAdPlacements, ElementsAre("Idle"));
     EXPECT_THAT(AdManager::Instance()->interCooldownOverrideMap, ElementsAre(Pair("EndLevel", 30)));
@@ -59,7 +64,7 @@ TEST_F(RemoteConfigManagerTest, EveryValueReachesItsTargetInOrderAndLastsForThat
     EXPECT_THAT(ServiceCalls("remote_config"), ElementsAre("set_defaults", "fetch", "activate", "activate"));
     EXPECT_EQ(ServiceRecords("remote_config").at(0)["params"].dump(),
               R"({"min_value_revenue":0.10000000149011612,"config_max_day_send_revenue":1,"AdsEnabled":true,)"
-              R"("AppOpenAds":true,"AppResumeAds":true,)"
+              R"("GDPR":true,"AppOpenAds":true,"AppResumeAds":true,"TryGetAOATime":-1,)"
               R"("InterAdsCooldown":90.0,"DisableAdPlacements":"[]","InterAdsCooldownOverride":"{}"})");
 }
 

@@ -1,0 +1,20 @@
+# Fails the build if a source includes something that its layer must not know. Run with cmake -P from src/.
+
+function(forbid folders headers)
+    list(TRANSFORM folders APPEND "/*")
+    file(GLOB_RECURSE files ${folders})
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} lines REGEX "^#include [<\"](${headers})")
+        if(lines)
+            message(SEND_ERROR "${file} reaches outside its layer: ${lines}")
+        endif()
+    endforeach()
+endfunction()
+
+set(game "studio/|game/|ads/|features/|scenes/")
+forbid("engine" "sdk/|services/|${game}")
+forbid("sdk" "services/|${game}")
+forbid("services/analytics" "sdk/analytics_backend|services/analytics_backend/|services/[a-z_]+\\.h|${game}")
+forbid("services/analytics_backend" "services/[a-z_]+\\.h|${game}")
+forbid("studio;game;services;ads;features" "scenes/|sdk/local/")
+forbid("sdk;studio;game;services;ads;features;scenes" "SDL|box2d/")

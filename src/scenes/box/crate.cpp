@@ -21,9 +21,9 @@ void AddSolid(Transform& crate, Vec2 centre, Vec2 size) {
 AnimationClip Shaking() {
     constexpr int kSwings = 6;
     constexpr float kSwingSeconds = 0.26f;
-    constexpr float kSway = 0.55f;
-    constexpr float kTiltDegrees = 4;
-    constexpr float kToss = 0.6f;
+    constexpr float kSway = 0.42f;
+    constexpr float kTiltDegrees = 2.5f;
+    constexpr float kToss = 0.5f;
 
     AnimationTrack sway{"", Channel::X, {{0, 0}}};
     AnimationTrack tilt{"", Channel::Angle, {{0, 0}}};

@@ -100,7 +100,7 @@ Ref<BoosterButtonLayout> BuildBoosterRow(const kit::Area& window) {
     CanvasGroup& lock = row.Add<CanvasGroup>();
     channels.gameStart->Listen(belowStrip, {&lock, [&lock] { lock.interactable = true; }});
     channels.gameOver->Listen(belowStrip, {&lock, [&lock] { lock.interactable = false; }});
-    channels.startWarning->Listen(belowStrip, {&layout, [&layout] { layout.SetHighlight(true); }});
+    channels.startWarning->Listen(belowStrip, {&layout, [&layout, &lock] { layout.SetHighlight(lock.interactable); }});
     channels.stopWarning->Listen(belowStrip, {&layout, [&layout] { layout.SetHighlight(false); }});
     channels.gameOver->Listen(belowStrip, {&layout, [&layout] { layout.SetHighlight(false); }});
     return layout;

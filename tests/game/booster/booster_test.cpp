@@ -1,0 +1,150 @@
+#include "engine/anim/animator.h"
+#include "game/booster/booster_button.h"
+#include "game/booster/booster_button_layout.h"
+#include "game/booster/booster_controller.h"
+#include "game/ui/play_screen.h"
+#include "support/box_test.h"
+
+namespace fenwold {
+namespace {
+
+using testing::ElementsAre;
+
+class BoosterTest : public BoxTest {
+protected:
+    BoosterTest() { StartInGame(); }
+
+    static BoosterController& Boosters() { return *BoosterController::Instance(); }
+    static int Stock(BoosterType type) { return Save().user.boosterQuantityMap.at(type); }
+    static bool IsMarked(const Ref<Fruit>& fruit) { return fruit->targetIndicator->ActiveSelf(); }
+    static bool RowShows() { return PlayScreen::Instance()->buttons->ActiveSelf(); }
+};
+
+TEST_F(BoosterTest, EachSaysWhetherItHasAnythingToActOn) {
+    const auto usable = [] {
+        std::vector<bool> answers;
+        std::string message;
+        for (const BoosterType type : kBoosterTypes) answers.push_back(Boosters().CanUseBooster(type, message));
+        return answers;
+    };
+    EXPECT_THAT(usable(), ElementsAre(false, false, false, false));
+    Pin(10, {0, 3});
+    EXPECT_THAT(usable(), ElementsAre(false, true, false, true));
+    Pin(3, {0, 7});
+    EXPECT_THAT(usable(), ElementsAre(false, true, true, true));
+    Pin(2, {3, 7});
+    EXPECT_THAT(usable(), ElementsAre(true, true, true, true));
+}
+
+TEST_F(BoosterTest, ThePickingTapDropsNothingAndAMissKeepsTheMode) {
+    const Ref<Fruit> top = Put(10, {-2, 2.17f});
+    const Ref<Fruit> lime = Put(3, {3, 0.61f});
+    Boosters().StartUpgradeOneFruit();
+    Boosters().StartRemoveOneFruit();
+    Tap(PlaceOf({0, 8}));
+    Tap(PlaceOf(PositionOf(top)));
+    EXPECT_THAT(Levels(), ElementsAre(10, 3));
+    EXPECT_FALSE(IsMarked(top));
+    EXPECT_TRUE(IsMarked(lime));
+    EXPECT_FALSE(RowShows());
+
+    // Whichever of the two is updated first.
+    Claw().SetEnabled(false);
+    Claw().SetEnabled(true);
+    Tap(PlaceOf(PositionOf(lime)));
+    EXPECT_THAT(Levels(), ElementsAre(10, 4));
+    EXPECT_EQ(Save().gameplay.score, 12);
+    EXPECT_EQ(Stock(BoosterType::UpgradeOneFruit), 0);
+    EXPECT_EQ(Stock(BoosterType::RemoveOneFruit), 1);
+    EXPECT_TRUE(RowShows());
+}
+
+TEST_F(BoosterTest, APressOnAPopupPicksNoFruitBehindIt) {
+    const Ref<Fruit> fruit = Put(8, {0, 1.61f});
+    Boosters().StartRemoveOneFruit();
+    Click("PlayScreen/ShowSetting");
+    Until(UiPanelType::PopupSetting);
+    Press(PlaceOf(PositionOf(fruit)));
+    EXPECT_THAT(Levels(), ElementsAre(8));
+}
+
+TEST_F(BoosterTest, ATapModeGivesUpForFreeWhenItsLastTargetMergesAway) {
+    Put(9, {-1.8f, 2});
+    Put(9, {1.8f, 2});
+    Boosters().StartUpgradeOneFruit();
+    Frames(2);
+
+    EXPECT_FALSE(Boosters().IsUsingBooster());
+    EXPECT_EQ(Stock(BoosterType::UpgradeOneFruit), 1);
+    EXPECT_TRUE(RowShows());
+    DropAt(3);
+    EXPECT_EQ(Box().Fruits().size(), 2u);
+}
+
+TEST_F(BoosterTest, ATapModeGivesUpForFreeWhenPlayEndsAndNoOtherCanStart) {
+    const Ref<Fruit> fruit = Put(3, {0, 0.61f});
+    Boosters().StartRemoveOneFruit();
+    Overfill();
+    Frames();
+
+    EXPECT_FALSE(Boosters().IsUsingBooster());
+    EXPECT_FALSE(IsMarked(fruit));
+    EXPECT_EQ(Stock(BoosterType::RemoveOneFruit), 1);
+    Seconds(0.5);
+    Click("PlayScreen/Use.Shake");
+    EXPECT_FALSE(IsShowing(UiPanelType::PopupUseBooster));
+}
+
+TEST_F(BoosterTest, TheShakeStirsAPileAndSpillsNothing) {
+    for (int drop = 0; drop < 70; ++drop) {
+        DropAt(static_cast<float>(drop * 5 % 8) - 3.5f);
+        Seconds(0.6);
+    }
+    Seconds(3);
+    std::vector<std::pair<Ref<Fruit>, Vec3>> before;
+    for (const Ref<Fruit>& fruit : Box().Fruits()) before.emplace_back(fruit, PositionOf(fruit));
+
+    Boosters().Shake();
+    Seconds(1.5);
+    EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), 9.6f * 1.2f);
+    DropAt(0);
+    EXPECT_TRUE(Claw().CurrentFruit());
+    Seconds(3);
+
+    EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), 9.6f);
+    EXPECT_EQ(Stock(BoosterType::Shake), 0);
+    const auto stirred = std::ranges::count_if(before, [](const auto& was) {
+        return !was.first->IsActiveAndEnabled() || (PositionOf(was.first) - was.second).Length() > 0.7f;
+    });
+    EXPECT_GT(stirred, std::ssize(before) / 2);
+    for (const Ref<Fruit>& fruit : Box().Fruits()) {
+        EXPECT_LT(std::abs(PositionOf(fruit).x), box::kWidth / 2);
+        EXPECT_GT(PositionOf(fruit).y, 0);
+    }
+}
+
+TEST_F(BoosterTest, DuringAWarningTheButtonsPulseInTurn) {
+    const auto pulsing = [] {
+        std::vector<bool> buttons;
+        for (const Ref<BoosterButton>& button : PlayScreen::Instance()->boosterButtonLayout->buttons) {
+            buttons.push_back(button->GetTransform().localScale.x > 1);
+        }
+        return buttons;
+    };
+    const Ref<Fruit> high = Pin(3, {0, box::kLineY - 1});
+    ReportLanding();
+    Seconds(1);
+    ReportLanding();
+    Seconds(0.3);
+    EXPECT_THAT(pulsing(), ElementsAre(false, true, false, false));
+    Seconds(3);
+    EXPECT_THAT(pulsing(), ElementsAre(true, false, false, false));
+
+    Box().RemoveFruit(*high, false);
+    ReportLanding();
+    Seconds(1);
+    EXPECT_THAT(pulsing(), testing::Each(false));
+}
+
+}  // namespace
+}  // namespace fenwold

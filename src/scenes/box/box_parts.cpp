@@ -1,6 +1,7 @@
 #include "scenes/box/box_parts.h"
 
 #include "ads/gameplay_inter_controller.h"
+#include "engine/anim/animator.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/impulse_source.h"
@@ -80,7 +81,7 @@ BoxParts BuildBox(Transform& root) {
     Animator& crate = box::BuildCrate(root);
     FruitManager& fruits = BuildFruitManager(root);
     FruitSpawner& spawner = box::BuildDropper(root, fruits);
-    WarningLine& warningLine = box::BuildWarningLine(root, fruits);
+    WarningLine& warningLine = box::BuildWarningLine(crate.GetTransform(), fruits);
     box::BuildCombos(root, camera);
     BuildBoosters(root, spawner, crate, camera);
     root.CreateChild("AdTriggers").Add<GameplayInterController>();

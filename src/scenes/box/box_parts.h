@@ -28,7 +28,7 @@ namespace box {
 /// The floor and the walls. Answers the animator that shakes them.
 Animator& BuildCrate(Transform& root);
 FruitSpawner& BuildDropper(Transform& root, FruitManager& fruits);
-WarningLine& BuildWarningLine(Transform& root, FruitManager& fruits);
+WarningLine& BuildWarningLine(Transform& crate, FruitManager& fruits);
 void BuildCombos(Transform& root, CameraController& camera);
 
 }  // namespace box

@@ -1,5 +1,4 @@
 #include "engine/anim/animator.h"
-#include "engine/ui/canvas_group.h"
 #include "game/combo/camera_controller.h"
 #include "game/combo/combo_controller.h"
 #include "game/combo/combo_finish_text.h"
@@ -21,7 +20,7 @@ constexpr TextStyle kPinkLetters = kit::Outlined(0, kit::kRed.edge, Color::Hex(0
 /// A white rim around the front layer's own outline.
 constexpr TextStyle kRim{kit::kWhite, kit::kWhite, 0.17f};
 
-/// Two layers of lettering that pop up, rise by `rise` and fade, all within `seconds`.
+/// Two layers of lettering that pop up, rise by `rise` and shrink away, all within `seconds`.
 template <class T>
 T& PoppingWords(const kit::Area& area, float fontSize, float rise, float seconds) {
     T& owner = area.Add<T>();
@@ -32,13 +31,13 @@ T& PoppingWords(const kit::Area& area, float fontSize, float rise, float seconds
     words.GetRect().SetActive(false);
 
     owner.animator = area.Add<Animator>();
-    owner.animator->Expose("alpha", words.Add<CanvasGroup>().alpha);
-    const AnimationClip appear(seconds,
-                               {{"Words", Channel::Active, {{0, 1}, {seconds, 0}}},
-                                {"Words", Channel::Scale, {{0, 0.2f}, {0.25f, 1, Ease::OutBack}}},
-                                {"Words", Channel::Angle, {{0, -14}, {0.3f, 0, Ease::OutBack}}},
-                                {"Words", Channel::Y, {{0, 0}, {seconds, rise, Ease::OutQuad}}},
-                                {"alpha", Channel::Value, {{seconds - 0.25f, 1}, {seconds, 0}}}});
+    const AnimationClip appear(
+        seconds, {{"Words", Channel::Active, {{0, 1}, {seconds, 0}}},
+                  {"Words",
+                   Channel::Scale,
+                   {{0, 0.2f}, {0.25f, 1, Ease::OutBack}, {seconds - 0.2f, 1}, {seconds, 0, Ease::InBack}}},
+                  {"Words", Channel::Angle, {{0, -14}, {0.3f, 0, Ease::OutBack}}},
+                  {"Words", Channel::Y, {{0, 0}, {seconds, rise, Ease::OutQuad}}}});
     owner.animator->DefineTrigger(AnimatorParam::Appear, appear);
     return owner;
 }
@@ -51,7 +50,8 @@ Ref<ComboText> BuildComboText(Transform& layer) {
 }
 
 Ref<ComboFinishText> BuildFinishBanner(const kit::Area& canvas) {
-    ComboFinishText& banner = PoppingWords<ComboFinishText>(canvas.Group("Finish", {0, CanvasY(7.6f)}), 140, 70, 1.3f);
+    ComboFinishText& banner =
+        PoppingWords<ComboFinishText>(canvas.Group("Finish", {0, CanvasY(7.6f)}), 140, 70, 1.3f);
     banner.comboFinishSettingMap = {{3, {"Sweet!", kGoldLetters, TypeSound::ComboFinish1}},
                                     {5, {"Juicy!", kGreenLetters, TypeSound::ComboFinish2}},
                                     {7, {"Fen-tastic!", kPinkLetters, TypeSound::ComboFinish3}}};

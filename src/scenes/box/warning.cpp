@@ -28,9 +28,9 @@ Transform& BuildPulsingLine(Transform& parent) {
 
 }  // namespace
 
-WarningLine& BuildWarningLine(Transform& root, FruitManager& fruits) {
+WarningLine& BuildWarningLine(Transform& crate, FruitManager& fruits) {
     const BoxChannels& channels = BoxChannels::Get();
-    Transform& object = root.CreateChild("Warning");
+    Transform& object = crate.CreateChild("Warning");
     WarningLine& warning = object.Add<WarningLine>();
     warning.fruitManager = fruits;
     warning.warningLine = BuildPulsingLine(object);

@@ -9,7 +9,7 @@ SpriteRenderer::SpriteRenderer(Sprite shown, int order, Vec2 worldSize) : sprite
 }
 
 void SpriteRenderer::Draw(Painter& painter, const Affine& toScreen) const {
-    const Vec2 drawnSize = size == Vec2{} ? sprite.Size() / kSpriteUnitsPerWorldUnit : size;
+    const Vec2 drawnSize = DrawnSize();
     painter.DrawSliced(sprite, {-drawnSize * pivot, drawnSize}, 1 / kSpriteUnitsPerWorldUnit,
                        {toScreen, color, flash});
 }

@@ -22,6 +22,7 @@ public:
     /// At 1 the sprite is a white silhouette.
     float flash = 0;
 
+    Vec2 DrawnSize() const { return size == Vec2{} ? sprite.Size() / kSpriteUnitsPerWorldUnit : size; }
     void Draw(Painter& painter, const Affine& toScreen) const override;
 };
 

@@ -5,11 +5,14 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/impulse_source.h"
+#include "engine/render/sprite_warmer.h"
 #include "engine/render/virtual_camera.h"
 #include "game/booster/booster_controller.h"
+#include "game/box/fruit.h"
 #include "game/box/fruit_manager.h"
 #include "game/box/fruit_spawner.h"
 #include "game/combo/camera_controller.h"
+#include "game/config/config_manager.h"
 #include "game/loading/loading_manager.h"
 #include "scenes/box/box_channels.h"
 #include "scenes/box/box_layout.h"
@@ -43,6 +46,20 @@ FruitManager& BuildFruitManager(Transform& root) {
     fruits.onAddScore = BoxChannels::Get().addScore;
     fruits.onFruitMerged = BoxChannels::Get().fruitMerged;
     return fruits;
+}
+
+/// Has every fruit's art ready before the merge that first shows it.
+void WarmFruitArt(Transform& root) {
+    Transform& object = root.CreateChild("Warmer");
+    SpriteWarmer& warmer = object.Add<SpriteWarmer>();
+    // Switched off, so that the samples never wake.
+    Transform& samples = object.CreateChild("Samples");
+    samples.SetActive(false);
+    for (const FruitConfig& config : ConfigManager::Instance()->gameCfg.fruitConfigGroup.fruitConfigs) {
+        config.fruit.Instantiate(samples);
+    }
+    warmer.AddSpritesOf(samples);
+    samples.Destroy();
 }
 
 void BuildBoosters(Transform& root, FruitSpawner& spawner, Animator& crate, CameraController& camera) {
@@ -84,6 +101,7 @@ BoxParts BuildBox(Transform& root) {
     WarningLine& warningLine = box::BuildWarningLine(crate.GetTransform(), fruits);
     box::BuildCombos(root, camera);
     BuildBoosters(root, spawner, crate, camera);
+    WarmFruitArt(root);
     root.CreateChild("AdTriggers").Add<GameplayInterController>();
     return {fruits, spawner, warningLine};
 }

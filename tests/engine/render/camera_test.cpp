@@ -4,6 +4,7 @@
 #include "engine/render/impulse_source.h"
 #include "engine/render/render_test.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_warmer.h"
 #include "engine/render/virtual_camera.h"
 
 namespace fenwold {
@@ -61,6 +62,18 @@ TEST_F(CameraTest, AShakeShowsButDoesNotMoveTheAim) {
     EXPECT_EQ(camera->ScreenToWorldPoint({100, 100}), aim);
     Seconds(0.5);
     EXPECT_EQ(ImpulseSource::ViewOffset(), Vec2{});
+}
+
+TEST_F(CameraTest, AWarmedSpriteIsReadyWhenFirstShown) {
+    SpriteRenderer& hidden = AddSquare(Scene::Root(), kRed, 0);
+    hidden.SetActive(false);
+    Create<SpriteWarmer>()->AddSpritesOf(hidden.GetTransform());
+    TakeScreenshot();
+
+    const auto before = RenderCounters::svgRasterisations;
+    hidden.SetActive(true);
+    EXPECT_THAT(TakeScreenshot().Pixel(270, 480), LooksLike(kRed));
+    EXPECT_EQ(RenderCounters::svgRasterisations, before);
 }
 
 }  // namespace

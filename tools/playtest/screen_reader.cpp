@@ -17,6 +17,7 @@
 #include "game/data/database.h"
 #include "game/data/save_text.h"
 #include "game/loading/loading_manager.h"
+#include "game/loading/ui_loading.h"
 #include "playtest/ad_watcher.h"
 #include "studio/ui/gui_manager.h"
 
@@ -104,8 +105,12 @@ bool IsPopupShowing() {
 
 bool IsPanelReady(UiPanelType id) {
     const Ref<UIPanel> panel = GUIManager::Instance()->GetPanel(id);
-    return panel && panel->IsShowing() && panel->IsAtRest() && !LoadingManager::IsLoading() &&
-           !Engine::IsSuspended();
+    // The countdown stops time, and so keeps back the loading screen of a load that has already been asked
+    // for.
+    const bool isCovered = id == UiPanelType::PopupInterAdsNotif
+                               ? GUIManager::Instance()->loadingUi->root->IsActiveAndEnabled()
+                               : LoadingManager::IsLoading();
+    return panel && panel->IsShowing() && panel->IsAtRest() && !isCovered && !Engine::IsSuspended();
 }
 
 Json DescribeState() {

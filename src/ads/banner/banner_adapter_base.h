@@ -38,7 +38,8 @@ public:
         onAdapted.Invoke();
     }
 
-    /// For a template, once it has laid the object out as it is to be without a banner.
+    /// Adapts its own object, and takes the present layout as the one without a banner. An adapter that has
+    /// been given no component does this when it wakes.
     virtual void Reset() {
         // A rectangle is the object itself; anything else is a component on it.
         if constexpr (std::derived_from<T, SceneObject>) {
@@ -51,6 +52,10 @@ public:
 protected:
     virtual void OnShowBannerInternal() = 0;
     virtual void OnHideBannerInternal() = 0;
+
+    void Awake() override {
+        if (!adaptableComponent) Reset();
+    }
 
     void OnEnable() override {
         Adapt();

@@ -22,7 +22,7 @@ Ref<Text> AddRibbon(const Area& dialog, std::string_view title) {
 
 Area SafeArea(RectTransform& parent) {
     RectTransform& safe = parent.CreateRect("SafeArea").Stretch();
-    safe.Add<BannerPaddingAdapter>().Reset();
+    safe.Add<BannerPaddingAdapter>();
     return Area(safe);
 }
 
@@ -83,7 +83,7 @@ DialogArea SetUpSheet(UIPanel& panel, std::string_view title, float height) {
         bottom.Plate(kDialogSkin, {0, -kHiddenFoot}, {kLargestDialog.x, height + kHiddenFoot}).GetRect(),
         panel);
     sheet.GetRect().pivot.y = 0;
-    sheet.Add<BannerHeightAdapter>().Reset();
+    sheet.Add<BannerHeightAdapter>();
     sheet.title = AddRibbon(sheet, title);
 
     PanelAnim& anim = *panel.panelAnimator;

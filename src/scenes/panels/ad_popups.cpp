@@ -9,7 +9,7 @@ namespace fenwold {
 Ref<PopupInterAdsNotif> BuildPopupInterAdsNotif(Transform& layer) {
     auto [panel, dialog] = kit::Dialog<PopupInterAdsNotif>(layer, "Short Break", {800, 600});
     const kit::Area well = dialog.Well({0, 40}, {680, 270});
-    kit::Sway(well.Icon("icons/video", {}, 210)->GetTransform(), 7, 1);
+    kit::Sway(well.Icon("rewards/stopwatch", {}, 230)->GetTransform(), 7, 1);
     panel->notif = dialog.Label("notif", {0, -175}, kit::kHeading.Sized(64));
     return panel;
 }
@@ -19,8 +19,8 @@ Ref<PopupConsent> BuildPopupConsent(Transform& layer) {
     const kit::Area top = sheet.From(kit::kTop);
     panel->gameIcon = top.Group("gameIcon", {0, -260}, {260, 260}).Add<RawImage>();
     panel->title = top.Paragraph("title", {0, -500}, {860, 180}, kit::kHeading);
-    top.Paragraph("", {0, -700}, {840, 200}, kit::kNote.Sized(46))
-        ->SetText("Ads keep this game free. May we use your data to choose ads that suit you?");
+    top.Paragraph("", {0, -700}, {840, 210}, kit::kNote.Sized(46))
+        ->SetText("Ads keep this game free.\nMay we use your data\nto choose ads that suit you?");
 
     const auto answer = [consent = panel](bool agree) { return [=] { consent->OnConsentUpdate(agree); }; };
     top.Button("OnConsentUpdate.Decline", "No thanks", {-215, -930}, kit::kBlue, {400, 150})

@@ -56,7 +56,9 @@ void TestAdCard::AddHeader(RectTransform& page) {
 }
 
 void TestAdCard::AddAdvert(RectTransform& page) {
-    RectTransform& card = AddRoundedBox(page, {0, 30}, {880, 1320}, kSurface, 70).GetRectTransform();
+    // A video leaves room below for its progress.
+    RectTransform& card =
+        AddRoundedBox(page, {0, IsPlaying() ? 30.0f : -30.0f}, {880, 1320}, kSurface, 70).GetRectTransform();
     AddPicture(card, "test_ads/balloon", {0, 220}, 780);
     AddLabel(card, "Balloon Post", {0, -265}, {780, 110}, 84);
     Text& slogan = AddLabel(card, "Letters that take the scenic route", {0, -360}, {800, 70}, 44, kFaintText);

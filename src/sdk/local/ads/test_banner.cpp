@@ -16,8 +16,9 @@ using namespace system_ui;
 // In density-independent units.
 constexpr float kHeight = 50;
 constexpr float kPortraitWidth = 360;
-// Of a window wider than this, only the middle counts as the device's screen.
-constexpr float kWidestAspect = 3.0f / 4.0f;
+// In a window wider than a tablet, the portrait area in the middle counts as the device's screen.
+constexpr float kWidestDeviceAspect = 0.76f;
+constexpr float kPortraitAspect = 9.0f / 16.0f;
 // Long enough that dragging a window's edge asks for one new banner, not for dozens.
 constexpr float kSettleSeconds = 0.2f;
 
@@ -50,7 +51,9 @@ TestBanner& TestBanner::Create() {
 }
 
 float TestBanner::ScreenDensity() {
-    return std::min(Screen::Size().x, Screen::Size().y * kWidestAspect) / kPortraitWidth;
+    const Vec2 screen = Screen::Size();
+    const bool isWide = screen.x > screen.y * kWidestDeviceAspect;
+    return (isWide ? screen.y * kPortraitAspect : screen.x) / kPortraitWidth;
 }
 
 float TestBanner::CanvasScale() const {

@@ -33,6 +33,7 @@ public:
     const std::vector<Ref<Fruit>>& Fruits() const;
 
     /// While play has ended no booster waits for a tap: it gives up, and costs nothing.
+    bool HasPlayEnded() const { return _hasPlayEnded; }
     void SetPlayEnded(bool ended) { _hasPlayEnded = ended; }
 
     Ref<FruitSpawner> fruitSpawner;

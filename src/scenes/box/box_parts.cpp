@@ -83,6 +83,12 @@ void BuildBoosters(Transform& root, FruitSpawner& spawner, Animator& crate, Came
     starts(BoosterType::UpgradeOneFruit, &BoosterController::StartUpgradeOneFruit);
     starts(BoosterType::Shake, &BoosterController::Shake);
 
+    const auto bringClawBack = [&boosters] {
+        if (!boosters.HasPlayEnded()) boosters.fruitSpawner->Show();
+    };
+    channels.startUsingBooster->Listen(object, {&spawner, &FruitSpawner::Hide});
+    channels.endUsingBooster->Listen(object, {&boosters, bringClawBack});
+
     const Action endPlay{&boosters, [&boosters] { boosters.SetPlayEnded(true); }};
     channels.gameStart->Listen(object, {&boosters, [&boosters] { boosters.SetPlayEnded(false); }});
     channels.gameOver->Listen(object, endPlay);

@@ -90,10 +90,10 @@ FruitSpawner& BuildDropper(Transform& root, FruitManager& fruits) {
     BuildNextBubble(root, spawner);
 
     const BoxChannels& channels = BoxChannels::Get();
-    for (const auto& needed : {channels.gameStart, channels.endUsingBooster, channels.startDragTut}) {
+    for (const auto& needed : {channels.gameStart, channels.startDragTut}) {
         needed->Listen(claw, {&spawner, &FruitSpawner::Show});
     }
-    for (const auto& inTheWay : {channels.gameOver, channels.startUsingBooster, channels.startTut}) {
+    for (const auto& inTheWay : {channels.gameOver, channels.startTut}) {
         inTheWay->Listen(claw, {&spawner, &FruitSpawner::Hide});
     }
     return spawner;

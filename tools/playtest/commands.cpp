@@ -8,6 +8,7 @@
 #include "game/data/database.h"
 #include "game/loading/loading_manager.h"
 #include "playtest/autoplay.h"
+#include "playtest/monkey.h"
 #include "playtest/open_panel.h"
 #include "playtest/screen_reader.h"
 
@@ -132,6 +133,7 @@ const std::map<std::string, std::function<void(Call&)>>& Commands() {
         {"tap-fruit", InGame(TapFruit)},
         {"drop", [](Call& call) { Drop(call.driver, Clamp01(static_cast<float>(call.args.Number()))); }},
         {"autoplay", RunAutoplay},
+        {"monkey", [](Call& call) { RunMonkey(call.driver, call.args.Count()); }},
         {"ads", [](Call& call) { call.driver.ads.automatic = call.args.Either("auto", "manual"); }},
         {"ad",
          InGame([](Call& call) { AdWatcher::CloseAd(call.driver, call.args.Either("finish", "skip")); })},

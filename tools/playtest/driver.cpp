@@ -55,6 +55,7 @@ void Driver::Frame() {
     if (engine.IsPaused()) return Device::MoveClock(Time::kFixedStep);
     engine.Frame(Time::kFixedStep);
     ads.AfterFrame();
+    if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(double seconds) {

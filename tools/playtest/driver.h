@@ -48,6 +48,8 @@ public:
     void Tap(Vec2 place);
 
     AdWatcher ads;
+    /// Optional.
+    std::function<void()> afterFrame;
     /// For the choices of the automatic players, apart from the game's own draws.
     RandomGenerator random;
 

@@ -1,0 +1,63 @@
+#include "playtest/monkey.h"
+
+#include "engine/host/window_size.h"
+#include "game/loading/loading_manager.h"
+#include "playtest/open_panel.h"
+#include "stress/stress_test.h"
+
+namespace fenwold::playtest {
+namespace {
+
+constexpr const char* kServices[] = {
+    "{}",
+    R"({"remoteConfig": {"AdsEnabled": false}})",
+    R"({"remoteConfig": {"InterAdsCooldown": 5}})",
+    R"({"remoteConfig": {"AppOpenAds": false, "DisableAdPlacements": ["Continue", "UpgradePet"]}})",
+    R"({"backend": "unavailable"})",
+    R"({"remoteFetch": "fail"})",
+    R"({"remoteFetch": "throttled"})",
+    R"({"remoteFetch": "activation_fails"})",
+    R"({"interstitial": "no_fill"})",
+    R"({"interstitial": "display_fails"})",
+    R"({"rewarded": "no_fill"})",
+    R"({"rewarded": "display_fails"})",
+    R"({"rewarded": "no_fill", "interstitial": "no_fill"})",
+    R"({"rewarded": "no_fill", "interstitial": "display_fails"})",
+    R"({"appOpen": "no_fill", "banner": "display_fails"})",
+    R"({"appOpen": "display_fails", "banner": "no_fill"})",
+    R"({"review": "request_fails", "consent": "refused"})",
+    R"({"review": "launch_fails", "consent": "error"})",
+    R"({"notifications": "deny"})",
+    R"({"remoteConfig": {"InterAdsCooldown": 0, "AppResumeAds": false}})",
+};
+constexpr WindowSize kSizes[] = {{540, 960}, {420, 980}, {768, 1024}, {1280, 720}};
+constexpr const char* kUnopenedPanels[] = {"PopupRate", "PopupConsent"};
+
+using MonkeyStress = StressTest;
+
+TEST_P(MonkeyStress, NothingBreaks) {
+    constexpr int kStepsPerStart = 500;
+    const std::string services = kServices[GetParam()];
+    Write("services.json", services);
+
+    // Many starts on one save, each quitting wherever the monkey happens to be.
+    for (int start = 0; start < Amount(2, 100); ++start) {
+        SCOPED_TRACE(fmt::format("start {} with {}", start, services));
+        const WindowSize size = kSizes[static_cast<std::size_t>(GetParam() + start) % std::size(kSizes)];
+        driver.Resize(size.width, size.height);
+        RunMonkey(driver, kStepsPerStart / 2);
+
+        driver.WaitUntil([] { return !LoadingManager::IsLoading(); }, 30);
+        OpenPanel(kUnopenedPanels[driver.random.Next(std::size(kUnopenedPanels))], driver.random.Next(3000));
+        RunMonkey(driver, kStepsPerStart / 2);
+        driver.Quit();
+
+        const std::size_t expectedErrors = services.find("unavailable") == std::string::npos ? 0 : 2;
+        ASSERT_THAT(std::exchange(errors, {}), testing::SizeIs(expectedErrors));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, MonkeyStress, testing::Range(0, static_cast<int>(std::size(kServices))));
+
+}  // namespace
+}  // namespace fenwold::playtest

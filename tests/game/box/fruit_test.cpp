@@ -91,21 +91,22 @@ TEST_F(FruitTest, AFruitFromThePoolKeepsNothingOfItsEarlierLife) {
 }
 
 TEST_F(FruitTest, AContactOfAnEarlierLifeMergesNothing) {
-    // In one step the plums merge and go back to the pool, and the limes' merge takes one of them out again, while
-    // its contact with the third plum is still waiting. Both orders of the contacts are tried.
-    for (const float side : {1.0f, -1.0f}) {
-        const auto limes = [&] {
-            Put(3, {side * 3, 7});
-            Put(3, {side * 3, 8});
-        };
-        if (side < 0) limes();
-        for (const Vec2 position : {Vec2{-2.6f, 3}, Vec2{-1.4f, 3}, Vec2{-2, 4}}) Put(4, position * Vec2{side, 1});
-        if (side > 0) limes();
-        Frames();
+    // Two pairs touch in one step. While the first merges, a fruit of the second goes through the pool and
+    // comes out far away, with the contact of its pair still waiting.
+    const Ref<Fruit> lime = Put(3, {-3, 2});
+    Put(3, {-2, 2});
+    const Ref<Fruit> lemon = Put(5, {1, 2});
+    Put(5, {2.5f, 2});
+    Transform& ear = Scene::Root().CreateChild();
+    const auto recycleTheOther = [&](Ref<Fruit> made) {
+        const Ref<Fruit> other = made->Level() == 4 ? lemon : lime;
+        Box().RemoveFruit(*other, false);
+        EXPECT_EQ(Put(other->Level(), {0, 8}), other);
+    };
+    BoxChannels::Get().fruitMerged->Listen(ear, {&ear, recycleTheOther});
+    Frames();
 
-        EXPECT_THAT(Levels(), testing::UnorderedElementsAre(4, 4, 5));
-        Box().RemoveFruitsAbove(-1);
-    }
+    EXPECT_THAT(Levels(), testing::AnyOf(ElementsAre(5, 4, 5), ElementsAre(3, 6, 3)));
 }
 
 }  // namespace

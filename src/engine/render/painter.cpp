@@ -97,7 +97,7 @@ void Painter::DrawSprite(const Sprite& sprite, Rect rect, const Paint& paint, Fi
     const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
     const Raster& raster = sprite._image->RasterFor({pixels, isUpright, _target.IsWindow(), _frame});
 
-    if (isUpright && raster.texels.size == Vec2{std::round(pixels.x), std::round(pixels.y)}) {
+    if (isUpright && raster.texels.size == WholePixels(pixels)) {
         // One texel for each pixel is sharp only on the pixel grid.
         const Vec2 corner = toScreen.Apply(rect.Center()) - raster.texels.size / 2;
         const Rect onGrid{{std::round(corner.x), std::round(corner.y)}, raster.texels.size};

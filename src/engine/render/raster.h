@@ -16,6 +16,12 @@ struct Raster {
 /// any angle and between pixels, and what grows or shrinks needs few rasters.
 constexpr float kOversampling = 1.41f;
 
+/// The size of a raster that is copied pixel for pixel. It is rounded up, so that tiles leave no gap.
+inline Vec2 WholePixels(Vec2 pixels) {
+    constexpr float kRoundingError = 0.01f;
+    return {std::ceil(pixels.x - kRoundingError), std::ceil(pixels.y - kRoundingError)};
+}
+
 /// The lowest rung of at least that many pixels.
 inline int LadderSize(float pixels, int smallest, int largest) {
     const float size = std::clamp(pixels, static_cast<float>(smallest), static_cast<float>(largest));

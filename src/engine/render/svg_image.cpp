@@ -62,7 +62,7 @@ const Raster& SvgImage::RasterFor(const RasterRequest& request) {
     const Vec2 pixels = request.pixels;
     bool isExact = request.isUpright && pixels.x * pixels.y >= kLargeArea &&
                    std::max(pixels.x, pixels.y) <= kLargestExactSide;
-    Vec2 texels = isExact ? Vec2{std::round(pixels.x), std::round(pixels.y)} : LadderTexels(pixels);
+    Vec2 texels = isExact ? WholePixels(pixels) : LadderTexels(pixels);
 
     Entry* entry = Find(texels);
     if (!entry && request.canWait && !_entries.empty() && !HasSettled(texels, request.frame)) {

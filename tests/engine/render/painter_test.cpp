@@ -80,6 +80,15 @@ TEST_F(PainterTest, SlicesKeepTheirCornersAndLeaveNoSeam) {
     }
 }
 
+TEST_F(PainterTest, LargeTilesLeaveNoGap) {
+    constexpr float kTile = 400.4f;
+    const Sprite sprite = Square();
+    const Picture picture = Painted([&](Painter& p) {
+        for (float x : {50.7f - kTile, 50.7f}) p.DrawSprite(sprite, {{x, 0}, {kTile, kTile}}, {});
+    });
+    EXPECT_EQ(CountPixels(picture, [](Color c) { return c != kWhite; }), 0);
+}
+
 TEST_F(PainterTest, FillsGrowFromTheirOwnSide) {
     using enum Fill::Method;
     const Sprite sprite = Square();

@@ -1,13 +1,15 @@
 // The game manager's scene loads, and what it does once each scene is there.
 
 #include "ads/ad_manager.h"
+#include "features/challenge/challenge_controller.h"
+#include "features/challenge/challenge_play_screen.h"
+#include "features/challenge/popup_challenge_init.h"
 #include "game/box/gameplay_controller.h"
 #include "game/game_manager.h"
 #include "game/loading/loading_manager.h"
 #include "game/ui/main_screen.h"
 #include "game/ui/play_screen.h"
 #include "services/analytic_manager.h"
-#include "studio/ui/gui_manager.h"
 
 namespace fenwold {
 namespace {
@@ -61,12 +63,14 @@ void GameManager::OnGameplayLoaded(bool isNewGame) {
 
 void GameManager::LoadChallenge(const ChallengeLevelConfig& levelConfig) {
     if (LoadingManager::IsLoading()) return;
-    const Ref<UIPanel> playScreen = GUIManager::Instance()->GetPanel(UiPanelType::ChallengePlayScreen);
-    if (playScreen && playScreen->IsShowing()) playScreen->Close();
+    if (ChallengePlayScreen::Instance()) ChallengePlayScreen::Instance()->Close();
     Load(SceneIndex::Challenge, {this, [this, &levelConfig] { OnChallengeLoaded(levelConfig); }});
 }
 
-void GameManager::OnChallengeLoaded(const ChallengeLevelConfig&) {
+void GameManager::OnChallengeLoaded(const ChallengeLevelConfig& levelConfig) {
+    ChallengePlayScreen::Show(levelConfig);
+    PopupChallengeInit::Show();
+    ChallengeController::Instance()->Init();
     AdManager::Instance()->VerifyInterCooldownOnGameStart();
     AnalyticManager::LogLevelStart(Data().user.challengeLevel, GameMode::Challenge);
 }

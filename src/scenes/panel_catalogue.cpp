@@ -1,5 +1,6 @@
 #include "scenes/panel_catalogue.h"
 
+#include "scenes/challenge/challenge_panels.h"
 #include "scenes/demo/demo_panels.h"
 #include "scenes/panels/ad_popups.h"
 #include "scenes/panels/home_screen.h"
@@ -31,6 +32,12 @@ std::vector<PanelTemplate> PanelCatalogue() {
         Entry(BuildPopupUseBooster),
         Entry(BuildPopupContinue),
         Entry(BuildPopupGameOver),
+        // The challenge
+        Entry(BuildChallengePlayScreen),
+        Entry(BuildPopupStartChallenge),
+        Entry(BuildPopupChallengeInit),
+        Entry(BuildPopupChallengeWin),
+        Entry(BuildPopupChallengeLose),
         // Ads
         Entry(BuildPopupInterAdsNotif),
         Entry(BuildPopupConsent),

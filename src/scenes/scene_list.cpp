@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "game/loading/scene_index.h"
+#include "scenes/challenge/challenge_scene.h"
 #include "scenes/demo/demo_scene.h"
 #include "scenes/first_scene.h"
 #include "scenes/gameplay_scene.h"
@@ -21,6 +22,7 @@ void RegisterScenes(const Configuration& configuration) {
              [configuration](Transform& root) { BuildFirstScene(root, configuration); });
     Register(SceneIndex::Home, "Home", BuildHomeScene);
     Register(SceneIndex::Gameplay, "Gameplay", BuildGameplayScene);
+    Register(SceneIndex::Challenge, "Challenge", BuildChallengeScene);
     Register(kDemoScene, "Demo", BuildDemoScene);
 }
 

@@ -1,12 +1,22 @@
 #include "game/ui/main_screen.h"
 
+#include "features/challenge/popup_start_challenge.h"
+#include "features/pet/pet_care_controller.h"
 #include "game/game_manager.h"
 #include "game/ui/popup_setting.h"
 
 namespace fenwold {
 
+void MainScreen::Init() {
+    petCare->Init();
+}
+
 void MainScreen::StartGame() {
     Gm()->LoadGameplay(/*isNewGame=*/true);
+}
+
+void MainScreen::StartChallenge() {
+    PopupStartChallenge::Show();
 }
 
 void MainScreen::ShowSetting() {

@@ -3,6 +3,7 @@
 #include "ads/ad_manager.h"
 #include "ads/ad_placement.h"
 #include "engine/core/device.h"
+#include "features/challenge/challenge_controller.h"
 #include "game/audio/audio_assistant.h"
 #include "game/box/gameplay_controller.h"
 #include "game/data/database.h"
@@ -67,7 +68,11 @@ void PopupSetting::GoHome() {
 
 void PopupSetting::LogQuit() {
     const UserData& user = Gm()->Data().user;
-    if (LoadingManager::Instance()->CurrentScene() == SceneIndex::Gameplay) {
+    const SceneIndex scene = LoadingManager::Instance()->CurrentScene();
+    if (scene == SceneIndex::Challenge) {
+        AnalyticManager::LogLevelLose(user.challengeLevel, GameMode::Challenge,
+                                      ChallengeController::Instance()->PlayTime(), kQuitReason);
+    } else if (scene == SceneIndex::Gameplay) {
         AnalyticManager::LogLevelLose(user.Level(), GameMode::Normal,
                                       GameplayController::Instance()->PlayTime(), kQuitReason);
     }

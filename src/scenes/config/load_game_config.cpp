@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "scenes/box/fruit_templates.h"
+#include "scenes/challenge/target_templates.h"
 #include "scenes/config/config_value.h"
 #include "scenes/config/configuration.h"
 #include "scenes/config/fruit_look.h"
@@ -56,6 +57,7 @@ std::vector<int> ReadPrizes(const ConfigValue& list, std::size_t least) {
 
 FruitConfigGroup ReadFruits(const ConfigValue& file) {
     FruitConfigGroup group;
+    group.challengeTargetPrefab = FlyingTargetTemplate();
     const std::vector<ConfigValue> fruits = file["fruits"].Items();
     // As many different levels as entries, and none higher: so no level that play can reach is missing.
     const int topLevel = static_cast<int>(fruits.size());

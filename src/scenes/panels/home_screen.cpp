@@ -1,7 +1,9 @@
 #include "scenes/panels/home_screen.h"
 
+#include "features/pet/pet_care_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/title.h"
+#include "scenes/pet/pet_care.h"
 
 namespace fenwold {
 namespace {
@@ -25,7 +27,8 @@ kit::Area AddPond(const kit::Area& screen) {
 Ref<MainScreen> BuildMainScreen(Transform& layer) {
     auto [panel, screen] = kit::Screen<MainScreen>(layer);
     kit::Title(screen.From(kTitlePlace), {});
-    AddPond(screen);
+    const kit::Area pond = AddPond(screen);
+    panel->petCare = BuildPetCare(pond, screen.From(kit::kBottom).Group("PetCare", {0, 335}));
 
     screen.From(kit::kTopLeft).CoinCounter({200, -100});
     screen.From(kit::kTopRight)
@@ -33,6 +36,8 @@ Ref<MainScreen> BuildMainScreen(Transform& layer) {
         .OnClick(panel, &MainScreen::ShowSetting);
 
     const kit::Area ways = screen.From(kit::kBottom).Row({0, 135}, 40);
+    ways.Button("StartChallenge", "Challenge", {}, kit::kBlue, {420, 190})
+        .OnClick(panel, &MainScreen::StartChallenge);
     const kit::Area start = ways.Group("Start", {}, {540, 190});
     start.Button("StartGame", "Start", {}, kit::kGreen, {540, 190})
         .WithIcon("icons/play")

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fenwold {
+
+class Transform;
+
+void BuildChallengeScene(Transform& root);
+
+}  // namespace fenwold

@@ -1,0 +1,77 @@
+#include "scenes/pet/pet_care.h"
+
+#include "engine/anim/animator.h"
+#include "engine/render/particle_system.h"
+#include "features/pet/pet.h"
+#include "features/pet/pet_care_controller.h"
+#include "scenes/pet/pet_effects.h"
+#include "scenes/pet/pet_stages.h"
+
+namespace fenwold {
+namespace {
+
+constexpr float kPetScale = 1.15f;
+constexpr Vec2 kCanvas{pet::kCanvasSize, pet::kCanvasSize};
+
+/// Lies exactly over its parent's canvas, and moves about `pivot`.
+RectTransform& AddBone(RectTransform& parent, const char* name, Vec2 pivot) {
+    RectTransform& bone = parent.CreateRect(name).Stretch();
+    bone.pivot = {pivot.x / kCanvas.x, 1 - pivot.y / kCanvas.y};
+    return bone;
+}
+
+Pet& BuildPet(const kit::Area& pad, const pet::Stage& stage) {
+    RectTransform& root = AddBone(pad.GetRect(), stage.folder, pet::kGround).Place({0, -14}, kCanvas);
+    root.SetScale(kPetScale);
+
+    RectTransform* parent = &AddBone(AddBone(root, pet::kFigure, pet::kGround), pet::kTumble, stage.middle);
+    for (const pet::Piece& piece : stage.pieces) {
+        RectTransform& bone = AddBone(*parent, piece.name, piece.pivot);
+        kit::AddImage(bone, Sprite::Load(std::string("pet/") + stage.folder + "/" + piece.name));
+        if (bone.name == pet::kBody) parent = &bone;
+    }
+
+    root.Add<FlashGroup>();
+    Pet& look = root.Add<Pet>();
+    look.skeletonView = root.Add<Animator>();
+    look.idleAnim = stage.idle;
+    look.actionAnim = stage.action;
+    return look;
+}
+
+void BuildProgress(const kit::Area& row, PetCareController& care) {
+    const kit::Area gauge = row.Group("Progress", {}, {440, 130});
+    care.progressSlider = gauge.ProgressBar({20, 0}, {400, 72}, kit::kAmber);
+    care.progressText = gauge.Label("progressText", {28, 2}, kit::Outlined(44), 280);
+    gauge.Icon("icons/star", {-172, 4}, 108);
+}
+
+void BuildUpgradeButton(const kit::Area& row, PetCareController& care) {
+    const kit::ButtonArea button = row.Button("UpgradePet", "Upgrade", {}, kit::kAmber, {400, 150});
+    button.OnClick(&care, &PetCareController::UpgradePet);
+    button.label->fontSize = 44;
+    button.label->GetRectTransform().anchoredPosition.y = 36;
+    care.upgradePriceText =
+        button.CoinAmount("upgradePriceText", {0, -20}, kit::Outlined(42, kit::kAmber.edge));
+    care.upgradeBtn = button;
+    care.adsIcon = button.VideoBadge()->GetSceneObject();
+}
+
+}  // namespace
+
+PetCareController& BuildPetCare(const kit::Area& pad, const kit::Area& controls) {
+    auto& care = pad.Add<PetCareController>();
+    for (const pet::Stage& stage : pet::Stages()) care.pets.emplace_back(BuildPet(pad, stage));
+    pad.BareButton("PlayActionAnim", {0, 180}, {440, 460}).OnClick(&care, &PetCareController::PlayActionAnim);
+
+    const kit::Area heart = pad.Group("Heart", {0, 180});
+    care.chargeFx = pet::AddChargeFx(heart);
+    care.upgradeFx = pet::AddUpgradeFx(heart);
+
+    const kit::Area row = controls.Row({}, 30);
+    BuildProgress(row, care);
+    BuildUpgradeButton(row, care);
+    return care;
+}
+
+}  // namespace fenwold

@@ -37,8 +37,7 @@ int ChallengeTargetCollector::TargetRemain() const {
 }
 
 void ChallengeTargetCollector::TryCollect(const Fruit& fruit) {
-    // The screen outlasts its scene by a moment, and may then hear the next scene's fruits.
-    if (!_mainCam || fruit.Level() != _target.fruitLevel || TargetRemain() <= 0) return;
+    if (fruit.Level() != _target.fruitLevel || TargetRemain() <= 0) return;
 
     const Vec3 launchPoint = _mainCam->WorldToScreenPoint(fruit.GetTransform().Position());
     const Ref<ChallengeTarget> icon = ObjectPool::Spawn(Cfg()->gameCfg.fruitConfigGroup.challengeTargetPrefab,

@@ -19,7 +19,9 @@ void PopupChallengeLose::Init() {
     const auto views = ChallengeTargetUI::Fill(*targetContainer, targetPrefab, _targetDatas);
     for (std::size_t i = 0; i < views.size(); ++i) views[i]->SetDone(_targetDatas[i].amount == 0);
 
-    addTime->SetActive(_loseReason == LoseReason::Timeout);
+    const bool isTimeout = _loseReason == LoseReason::Timeout;
+    title->SetText(isTimeout ? "Time's Up!" : "Box Full!");
+    addTime->SetActive(isTimeout);
     bonusTimeText->SetText(fmt::format("+{0}s", Cfg()->gameCfg.challengeConfig.continueBonusTime));
     continueButton->SetActive(_showContinueBtn);
 }

@@ -20,6 +20,8 @@ public:
     Ref<SceneObject> addTime;
     Ref<SceneObject> continueButton;
     Ref<Text> bonusTimeText;
+    /// Says why the level was lost.
+    Ref<Text> title;
 
 private:
     void Init() override;

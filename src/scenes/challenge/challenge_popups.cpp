@@ -91,6 +91,7 @@ Ref<PopupChallengeWin> BuildPopupChallengeWin(Transform& layer) {
 
 Ref<PopupChallengeLose> BuildPopupChallengeLose(Transform& layer) {
     auto [panel, dialog] = kit::Dialog<PopupChallengeLose>(layer, "Level Lost", kDialogSize);
+    panel->title = dialog.title;
     panel->openSound = TypeSound::ChallengeLose;
     dialog.StackContent(kSectionSpacing);
     panel->targetPrefab = TargetCardTemplate();

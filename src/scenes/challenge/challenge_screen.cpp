@@ -24,7 +24,7 @@ Timer& BuildTimer(const kit::Area& bar) {
 }
 
 ChallengeTargetManager& BuildTargets(const kit::Area& bar) {
-    const kit::Area row = bar.Row({-18, 0}, 8);
+    const kit::Area row = bar.Row({-22, 4}, 12);
     auto& targets = row.Add<ChallengeTargetManager>();
     targets.collectorPrefab = TargetSlotTemplate();
     targets.collectorContainer = row.GetRect().GetComponent<LayoutGroup>();

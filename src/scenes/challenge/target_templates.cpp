@@ -15,20 +15,21 @@ struct TargetTile {
     Ref<Transform> done;
 };
 
-/// A fruit on a card, with its count or the done mark on the lower right corner.
+/// A fruit on a card, with its count on a badge that the done mark covers.
 TargetTile BuildTile(Transform& parent, const char* countName, float size) {
     const kit::Area tile = kit::Area(*parent.AsRect()).Plate(kit::kTile, {}, {size, size});
-    const Vec2 corner = Vec2{0.27f, -0.27f} * size;
-    return {tile, tile.Icon("", Vec2{-0.04f, 0.07f} * size, size * 0.86f),
-            tile.Label(countName, corner, kit::Outlined(size * 0.42f), size * 0.56f),
-            tile.Icon("icons/done", corner, size * 0.46f)->GetTransform()};
+    const Ref<Image> icon = tile.Icon("", Vec2{-0.05f, 0.08f} * size, size * 0.86f);
+    const kit::Area badge = tile.Plate(kit::kBadge, Vec2{0.29f, -0.27f} * size, Vec2{0.48f, 0.48f} * size);
+    return {tile, icon,
+            badge.Label(countName, {0, size * 0.01f}, kit::Plain(size * 0.31f, kit::kWhite), size * 0.37f),
+            badge.Icon("icons/done", {}, size * 0.54f)->GetTransform()};
 }
 
 }  // namespace
 
 Template<ChallengeTargetCollector> TargetSlotTemplate() {
     return [](Transform& parent) -> Ref<ChallengeTargetCollector> {
-        const TargetTile tile = BuildTile(parent, "targetRemainLabel", 138);
+        const TargetTile tile = BuildTile(parent, "targetRemainLabel", 134);
         auto& slot = tile.area.Add<ChallengeTargetCollector>();
         slot.collectTrans = tile.icon->GetTransform();
         slot.targetIcon = tile.icon;

@@ -40,19 +40,19 @@ Pet& BuildPet(const kit::Area& pad, const pet::Stage& stage) {
 }
 
 void BuildProgress(const kit::Area& row, PetCareController& care) {
-    const kit::Area gauge = row.Group("Progress", {}, {440, 130});
-    care.progressSlider = gauge.ProgressBar({20, 0}, {400, 72}, kit::kAmber);
-    care.progressText = gauge.Label("progressText", {28, 2}, kit::Outlined(44), 280);
-    gauge.Icon("icons/star", {-172, 4}, 108);
+    const kit::Area gauge = row.Group("Progress", {}, {480, 130});
+    care.progressSlider = gauge.ProgressBar({36, 0}, {400, 76}, kit::kAmber);
+    care.progressText = gauge.Label("progressText", {36, 2}, kit::Outlined(48), 320);
+    gauge.Icon("icons/star", {-186, 4}, 108);
 }
 
 void BuildUpgradeButton(const kit::Area& row, PetCareController& care) {
-    const kit::ButtonArea button = row.Button("UpgradePet", "Upgrade", {}, kit::kAmber, {400, 150});
+    const kit::ButtonArea button = row.Button("UpgradePet", "Upgrade", {}, kit::kAmber, {440, 164});
     button.OnClick(&care, &PetCareController::UpgradePet);
-    button.label->fontSize = 44;
-    button.label->GetRectTransform().anchoredPosition.y = 36;
+    button.label->fontSize = 50;
+    button.label->GetRectTransform().anchoredPosition.y = 40;
     care.upgradePriceText =
-        button.CoinAmount("upgradePriceText", {0, -20}, kit::Outlined(42, kit::kAmber.edge));
+        button.CoinAmount("upgradePriceText", {0, -22}, kit::Outlined(46, kit::kAmber.edge));
     care.upgradeBtn = button;
     care.adsIcon = button.VideoBadge()->GetSceneObject();
 }

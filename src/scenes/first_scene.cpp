@@ -17,6 +17,7 @@
 #include "scenes/kit/panels.h"
 #include "scenes/panel_catalogue.h"
 #include "scenes/panels/loading_screen.h"
+#include "scenes/rewards/key_bar.h"
 #include "studio/events/event_global_manager.h"
 #include "studio/ui/gui_manager.h"
 
@@ -49,6 +50,7 @@ void BuildInterface(Transform& root) {
     gui.layerScreen = layer("Screens");
     gui.layerPopup = layer("Popups");
     gui.layerNotify = layer("Notifications");
+    BuildKeyBar(kit::Area(layer("KeyBar").GetRectTransform()));
     gui.layerLoading = layer("Loading");
 
     // Up from the very first frame: this scene has nothing else to show.

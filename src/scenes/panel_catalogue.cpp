@@ -6,6 +6,7 @@
 #include "scenes/panels/home_screen.h"
 #include "scenes/panels/play_panels.h"
 #include "scenes/panels/system_popups.h"
+#include "scenes/rewards/reward_panels.h"
 #include "studio/ui/ui_panel.h"
 
 namespace fenwold {
@@ -41,6 +42,13 @@ std::vector<PanelTemplate> PanelCatalogue() {
         // Ads
         Entry(BuildPopupInterAdsNotif),
         Entry(BuildPopupConsent),
+        // The reward features
+        Entry(BuildPopupDailyReward),
+        Entry(BuildPopupOnlineReward),
+        Entry(BuildPopupOfflineReward),
+        Entry(BuildPopupLuckyWheel),
+        Entry(BuildPopupChestRoom),
+        Entry(BuildPopupLeaderboard),
         // The demo
         Entry(BuildDemoPopup),
         Entry(BuildDemoBottomPopup),

@@ -5,10 +5,14 @@
 #include <stdexcept>
 
 #include "ads/consent/popup_consent.h"
+#include "features/chest_room/popup_chest_room.h"
+#include "features/leaderboard/popup_leaderboard.h"
+#include "features/offline_reward/popup_offline_reward.h"
 #include "game/loading/loading_manager.h"
 #include "game/ui/popup_no_internet.h"
 #include "game/ui/popup_rate.h"
 #include "scenes/demo/demo_scene.h"
+#include "studio/events/event_global_manager.h"
 #include "studio/ui/gui_manager.h"
 
 namespace fenwold::playtest {
@@ -26,12 +30,27 @@ void OpenDemo() {
     LoadingManager::Instance()->LoadScene(kDemoScene, {gui, hideScreen}, true);
 }
 
+void OpenChestRoom() {
+    if (!PopupChestRoom::Show())
+        throw std::runtime_error(
+            R"(The chest room opens only with three keys: save {"user": {"KeyCount": 3}})");
+}
+
+// Nothing in the game collects a key, and the key bar shows itself only when one is.
+void OpenKeyBar() {
+    EventGlobalManager::Instance()->OnCollectKey.Dispatch({});
+}
+
 }  // namespace
 
 void OpenPanel(const std::string& name, int number) {
     static const std::map<std::string, std::function<void(int)>> kOpeners = {
         {"Demo", [](int) { OpenDemo(); }},
         {"PopupConsent", [](int) { PopupConsent::Show(nullptr); }},
+        {"KeyStatus", [](int) { OpenKeyBar(); }},
+        {"PopupChestRoom", [](int) { OpenChestRoom(); }},
+        {"PopupLeaderboard", PopupLeaderboard::Show},
+        {"PopupOfflineReward", [](int) { PopupOfflineReward::Show(); }},
         {"PopupNoInternet", [](int) { PopupNoInternet::Show(); }},
         {"PopupRate", [](int) { PopupRate::Show(); }},
     };

@@ -13,6 +13,9 @@ enum class RewardType {
     Shake = 103
 };
 
+/// Marks a wrapped gift, which is only shown and pays nothing.
+constexpr RewardType kGiftRewardType{-1};
+
 constexpr RewardType ToRewardType(BoosterType type) {
     return static_cast<RewardType>(type);
 }

@@ -2,6 +2,7 @@
 
 #include "features/challenge/popup_start_challenge.h"
 #include "features/pet/pet_care_controller.h"
+#include "features/daily_reward/popup_daily_reward.h"
 #include "game/game_manager.h"
 #include "game/ui/popup_setting.h"
 
@@ -9,6 +10,7 @@ namespace fenwold {
 
 void MainScreen::Init() {
     petCare->Init();
+    if (PopupDailyReward::IsClaimable()) PopupDailyReward::Show();
 }
 
 void MainScreen::StartGame() {

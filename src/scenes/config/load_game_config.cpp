@@ -164,7 +164,7 @@ void ReadLeaderboard(const ConfigValue& file, ExtraFeatureConfig& config) {
         tier.rewardType = ReadRewardType(entry["rewardType"]);
         tier.coinRewardValue = entry["coinRewardValue"].Int(0);
     }
-    // A score below every tier would count as the top one.
+    // Every player starts at score 0.
     file["tiers"].Require(std::ranges::count(config.tierConfigs, 0, &TierConfig::scoreRequire) > 0,
                           "needs a tier that requires score 0");
     config.rankToScoreCurve = ReadRankCurve(file["rankToScoreCurve"]);

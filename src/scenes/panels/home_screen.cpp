@@ -4,12 +4,14 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/title.h"
 #include "scenes/pet/pet_care.h"
+#include "scenes/rewards/reward_buttons.h"
 
 namespace fenwold {
 namespace {
 
 // Shares of the screen, so that a tall one spreads them out.
 constexpr Vec2 kTitlePlace{0.5f, 0.775f};
+constexpr Vec2 kRewardsPlace{0.5f, 0.52f};
 constexpr Vec2 kPondPlace{0.5f, 0.345f};
 
 /// Answers an area centred on the lily pad.
@@ -30,6 +32,7 @@ Ref<MainScreen> BuildMainScreen(Transform& layer) {
     const kit::Area pond = AddPond(screen);
     panel->petCare = BuildPetCare(pond, screen.From(kit::kBottom).Group("PetCare", {0, 335}));
 
+    BuildRewardButtons(screen.From(kRewardsPlace));
     screen.From(kit::kTopLeft).CoinCounter({200, -100});
     screen.From(kit::kTopRight)
         .IconButton("ShowSetting", "icons/gear", {-102, -100}, kit::kBlue)

@@ -1,28 +1,15 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/template.h"
-#include "game/config/reward.h"
-#include "studio/mv_behaviour.h"
+#include "features/reward_list_ui.h"
 
 namespace fenwold {
 
-class LayoutGroup;
-class RewardUI;
-
 /// The list of a level's rewards.
-class ChallengeRewardUI : public MVBehaviour {
+class ChallengeRewardUI : public RewardListUI {
 public:
-    void Init(const RewardList& rewards);
+    void Init(const RewardList& rewards) { ListRewards(rewards); }
     /// Pays every reward listed.
-    void ClaimReward() const;
-
-    Template<RewardUI> rewardPrefab;
-    Ref<LayoutGroup> rewardContainer;
-
-private:
-    std::vector<Ref<RewardUI>> _rewards;
+    void ClaimReward() const { ClaimListed("ChallengeReward"); }
 };
 
 }  // namespace fenwold

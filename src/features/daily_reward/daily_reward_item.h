@@ -1,23 +1,16 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/template.h"
-#include "studio/mv_behaviour.h"
+#include "features/reward_list_ui.h"
 
 namespace fenwold {
 
-class LayoutGroup;
-class RewardUI;
 struct DailyRewardConfig;
 
 /// The tile of one day, which lists its rewards.
-class DailyRewardItem : public MVBehaviour {
+class DailyRewardItem : public RewardListUI {
 public:
     enum class Status { NotClaimable = 0, Claimable = 1, Claimed = 2 };
 
-    Template<RewardUI> rewardPrefab;
-    Ref<LayoutGroup> rewardContainer;
     // Each is shown for the status of its name.
     Ref<SceneObject> claimable;
     Ref<SceneObject> claimed;
@@ -28,7 +21,6 @@ public:
     void Claim();
 
 private:
-    std::vector<Ref<RewardUI>> _rewards;
     Action _onClaim;
 };
 

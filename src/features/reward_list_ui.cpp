@@ -1,4 +1,4 @@
-#include "features/challenge/challenge_reward_ui.h"
+#include "features/reward_list_ui.h"
 
 #include "engine/ui/layout_group.h"
 #include "features/reward_ui.h"
@@ -6,7 +6,7 @@
 
 namespace fenwold {
 
-void ChallengeRewardUI::Init(const RewardList& rewards) {
+void RewardListUI::ListRewards(const RewardList& rewards) {
     _rewards.clear();
     Transform& container = rewardContainer->GetTransform();
     Utils::DestroyChildren(container);
@@ -18,8 +18,8 @@ void ChallengeRewardUI::Init(const RewardList& rewards) {
     rewardContainer->Recompute();
 }
 
-void ChallengeRewardUI::ClaimReward() const {
-    for (const Ref<RewardUI>& reward : _rewards) reward->Claim("ChallengeReward");
+void RewardListUI::ClaimListed(const std::string& position) const {
+    for (const Ref<RewardUI>& reward : _rewards) reward->Claim(position);
 }
 
 }  // namespace fenwold

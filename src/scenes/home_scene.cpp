@@ -16,8 +16,8 @@ void BuildHomeScene(Transform& root) {
 
     const kit::Area window = kit::Backdrop(root, kMeadowHeight);
     const kit::Area ridge = window.From({0.5f, kMeadowHeight});
-    ridge.Icon("backdrop/willow", {-455, -40}, 250);
-    ridge.Icon("backdrop/willow", {470, -50}, 200);
+    ridge.Icon("backdrop/willow", {-262, -75}, 170);
+    ridge.Icon("backdrop/willow", {268, -70}, 150);
     ridge.Icon("backdrop/willow", {-1010, -60}, 300);
     ridge.Icon("backdrop/willow", {960, -70}, 320);
     kit::Reeds(window.From(kit::kBottomLeft), {40, -20}, 520, false);

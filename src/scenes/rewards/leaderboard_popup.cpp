@@ -12,6 +12,7 @@ namespace {
 constexpr Vec2 kRowSize{810, 132};
 constexpr float kRowGap = 10;
 constexpr float kRowsInView = 5;
+constexpr kit::LabelStyle kRangeStyle = kit::kNote.Sized(42);
 
 /// `owner` goes before the names of the labels.
 Ref<RankItem> AddRow(const kit::Area& list, const kit::Skin& skin, const std::string& owner) {
@@ -58,16 +59,12 @@ void AddTier(PopupLeaderboard& panel, const kit::Area& header) {
     panel.tierIcon = header.Icon("", {-315, 0}, 200);
     panel.tierLabel = header.Label("tierLabel", {0, 36}, kit::kHeading.Sized(66), 380);
 
-    const kit::Area range = header.Row({0, -44}, 14);
-    const auto addBound = [&range](const char* name) {
-        const Ref<Text> label = range.Label(name, {}, kit::kNote.Sized(42));
-        label->shrinkToFit = false;
-        label->fitWidth = true;
-        return label;
-    };
-    panel.tierMinScoreLabel = addBound("tierMinScoreLabel");
-    const Ref<Text> to = range.Caption("to", {}, kit::kNote.Sized(42), 48);
-    panel.tierMaxScoreLabel = addBound("tierMaxScoreLabel");
+    const kit::Area range = header.Row({0, -44}, 10);
+    panel.tierMinScoreLabel = range.Label("tierMinScoreLabel", {}, kRangeStyle, 155);
+    panel.tierMinScoreLabel->alignment.x = 1;
+    const Ref<Text> to = range.Caption("to", {}, kRangeStyle, 48);
+    panel.tierMaxScoreLabel = range.Label("tierMaxScoreLabel", {}, kRangeStyle, 155);
+    panel.tierMaxScoreLabel->alignment.x = 0;
     panel.maxScores = {to->GetSceneObject(), panel.tierMaxScoreLabel->GetSceneObject()};
 
     const kit::Area card = header.Plate(kit::kAmberTile, {315, 0}, {220, 220});

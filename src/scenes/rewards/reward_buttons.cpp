@@ -28,13 +28,13 @@ Ref<Text> Dress(RewardButton& feature, const std::string& name, const std::strin
 }  // namespace
 
 void BuildRewardButtons(const kit::Area& area) {
-    auto& daily = area.Group("DailyRewardButton", {-440, 115}).Add<DailyRewardButton>();
+    auto& daily = area.Group("DailyRewardButton", {-428, 115}).Add<DailyRewardButton>();
     Dress(daily, "DailyReward", "rewards/calendar", "")->SetText("Daily");
 
-    auto& wheel = area.Group("LuckyWheelButton", {-440, -115}).Add<LuckyWheelButton>();
+    auto& wheel = area.Group("LuckyWheelButton", {-428, -115}).Add<LuckyWheelButton>();
     wheel.timer = Dress(wheel, "LuckyWheel", "rewards/wheel_icon", "timer.LuckyWheel");
 
-    auto& gift = area.Group("OnlineRewardButton", {440, 115}).Add<OnlineRewardButton>();
+    auto& gift = area.Group("OnlineRewardButton", {428, 115}).Add<OnlineRewardButton>();
     gift.timer = Dress(gift, "OnlineReward", "rewards/gift", "timer.OnlineReward");
 }
 

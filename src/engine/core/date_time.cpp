@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <regex>
 #include <stdexcept>
 
 #include "engine/core/device.h"
@@ -20,7 +19,6 @@ constexpr std::int64_t kHour = kMinute * 60;
 constexpr std::int64_t kDay = TimeSpan::kTicksPerDay;
 constexpr std::int64_t kDaysBefore1970 = 719'162;
 constexpr std::int64_t kLastTick = 3'652'059 * kDay - 1;
-constexpr std::size_t kFractionDigits = 7;
 
 std::chrono::year_month_day CalendarDate(std::int64_t ticks) {
     return std::chrono::sys_days(std::chrono::days(ticks / kDay - kDaysBefore1970));
@@ -39,6 +37,63 @@ std::int64_t OffsetAtLocal(std::int64_t ticks) {
     return OffsetAtUniversal(ticks - OffsetAtUniversal(ticks));
 }
 
+bool IsOnCalendar(int year, int month, int day, int hour, int minute, int second) {
+    const auto within = [](int value, int least, int most) { return value >= least && value <= most; };
+    return within(year, 1, 9999) && within(month, 1, 12) && within(day, 1, 31) && within(hour, 0, 23) &&
+           within(minute, 0, 59) && within(second, 0, 59) && (std::chrono::year(year) / month / day).ok();
+}
+
+/// Takes the pieces of an ISO 8601 text from the left, and remembers if one was not there.
+class DateReader {
+public:
+    explicit DateReader(std::string_view text) : _rest(text) {}
+
+    bool ReadAll() const { return _sound && _rest.empty(); }
+
+    bool Take(char mark) {
+        const bool found = _rest.starts_with(mark);
+        if (found) _rest.remove_prefix(1);
+        return found;
+    }
+
+    int Digits(int count) {
+        int value = 0;
+        for (; count > 0 && AtDigit(); --count, _rest.remove_prefix(1))
+            value = value * 10 + (_rest.front() - '0');
+        _sound &= count == 0;
+        return value;
+    }
+
+    int DigitsAfter(char mark) {
+        _sound &= Take(mark);
+        return Digits(2);
+    }
+
+    /// In ticks; digits finer than that are dropped.
+    std::int64_t Fraction() {
+        _sound &= AtDigit();
+        std::int64_t ticks = 0;
+        for (std::int64_t unit = kSecond / 10; AtDigit(); unit /= 10) ticks += Digits(1) * unit;
+        return ticks;
+    }
+
+    /// In ticks ahead of universal time.
+    std::optional<std::int64_t> Offset() {
+        if (Take('Z')) return 0;
+        const bool behind = Take('-');
+        if (!behind && !Take('+')) return {};
+        const int hours = Digits(2);
+        Take(':');
+        return (hours * kHour + Digits(2) * kMinute) * (behind ? -1 : 1);
+    }
+
+private:
+    bool AtDigit() const { return !_rest.empty() && _rest.front() >= '0' && _rest.front() <= '9'; }
+
+    std::string_view _rest;
+    bool _sound = true;
+};
+
 [[noreturn]] void ThrowOutOfRange() {
     throw std::out_of_range("Not a date and time between the years 1 and 9999");
 }
@@ -54,11 +109,8 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : _kind(kind) {
-    const auto within = [](int value, int least, int most) { return value >= least && value <= most; };
-    if (!within(year, 1, 9999) || !within(month, 1, 12) || !within(day, 1, 31)) ThrowOutOfRange();
+    if (!IsOnCalendar(year, month, day, hour, minute, second)) ThrowOutOfRange();
     const auto date = std::chrono::year(year) / month / day;
-    if (!date.ok() || !within(hour, 0, 23) || !within(minute, 0, 59) || !within(second, 0, 59))
-        ThrowOutOfRange();
     const std::int64_t days = std::chrono::sys_days(date).time_since_epoch().count() + kDaysBefore1970;
     _ticks = days * kDay + hour * kHour + minute * kMinute + second * kSecond;
 }
@@ -79,41 +131,20 @@ DateTime DateTime::UtcNow() {
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-    enum Field {
-        kYear = 1,
-        kMonth,
-        kDate,
-        kHours,
-        kMinutes,
-        kSeconds,
-        kFraction,
-        kZone,
-        kZoneHours,
-        kZoneMinutes
-    };
-    static const std::regex kForm(
-        R"((\d{4})-(\d\d)-(\d\d)(?:T(\d\d):(\d\d):(\d\d)(?:\.(\d+))?(Z|[+-](\d\d):?(\d\d))?)?)");
-    // The matcher recurses once for each character.
-    constexpr std::size_t kLongestText = 64;
-    std::match_results<std::string_view::const_iterator> fields;
-    if (text.size() > kLongestText || !std::regex_match(text.begin(), text.end(), fields, kForm)) return {};
+    DateReader reader(text);
+    const int year = reader.Digits(4);
+    const int month = reader.DigitsAfter('-');
+    const int day = reader.DigitsAfter('-');
+    const bool hasTime = reader.Take('T');
+    const int hour = hasTime ? reader.Digits(2) : 0;
+    const int minute = hasTime ? reader.DigitsAfter(':') : 0;
+    const int second = hasTime ? reader.DigitsAfter(':') : 0;
+    const std::int64_t fraction = hasTime && reader.Take('.') ? reader.Fraction() : 0;
+    const std::optional<std::int64_t> offset = hasTime ? reader.Offset() : std::nullopt;
+    if (!reader.ReadAll() || !IsOnCalendar(year, month, day, hour, minute, second)) return {};
 
-    const auto number = [&](Field field) { return fields[field].matched ? std::stoi(fields[field]) : 0; };
-    DateTime result;
-    try {
-        result = DateTime(number(kYear), number(kMonth), number(kDate), number(kHours), number(kMinutes),
-                          number(kSeconds));
-    } catch (const std::out_of_range&) {
-        return {};
-    }
-    std::string fraction = fields[kFraction];
-    fraction.resize(kFractionDigits, '0');
-    result._ticks += std::stoi(fraction);
-    if (!fields[kZone].matched) return result;
-
-    const std::int64_t offset = number(kZoneHours) * kHour + number(kZoneMinutes) * kMinute;
-    const bool behind = *fields[kZone].first == '-';
-    return Clamped(result._ticks + (behind ? offset : -offset), DateTimeKind::Utc).ToLocalTime();
+    const DateTime reading = DateTime(year, month, day, hour, minute, second) + TimeSpan{fraction};
+    return offset ? Clamped(reading._ticks - *offset, DateTimeKind::Utc).ToLocalTime() : reading;
 }
 
 std::string DateTime::ToDateString() const {

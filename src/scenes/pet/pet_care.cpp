@@ -11,6 +11,7 @@ namespace fenwold {
 namespace {
 
 constexpr float kPetScale = 1.15f;
+constexpr Color kShadow = Color::Hex(0x14502A, 0.2f);
 constexpr Vec2 kCanvas{pet::kCanvasSize, pet::kCanvasSize};
 
 /// Lies exactly over its parent's canvas, and moves about `pivot`.
@@ -61,6 +62,7 @@ void BuildUpgradeButton(const kit::Area& row, PetCareController& care) {
 
 PetCareController& BuildPetCare(const kit::Area& pad, const kit::Area& controls) {
     auto& care = pad.Add<PetCareController>();
+    kit::AddImage(pad.Group("Shadow", {0, -8}, {380, 84}).GetRect(), Sprite::Load("ui/disc")).color = kShadow;
     for (const pet::Stage& stage : pet::Stages()) care.pets.emplace_back(BuildPet(pad, stage));
     pad.BareButton("PlayActionAnim", {0, 180}, {440, 460}).OnClick(&care, &PetCareController::PlayActionAnim);
 

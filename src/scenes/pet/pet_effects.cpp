@@ -62,7 +62,8 @@ ParticleSystem& AddUpgradeFx(const kit::Area& area) {
         Particles("fx/confetti", {kit::kRed.face, kit::kBlue.face, kit::kAmber.face, kit::kWhite}, {30, 52},
                   {1.2f, 1.8f});
     confetti.burst = 60;
-    confetti.direction = {30, 150};
+    confetti.radius = {150, 260};
+    confetti.direction = {10, 170};
     confetti.speed = {700, 1700};
     confetti.gravity = 1300;
     confetti.drag = 2.2f;

@@ -63,9 +63,9 @@ Tracks Jump(float height, float from, float to) {
     return {Toss(kFigure, height, from, to), squash(Channel::ScaleX, 0.14f), squash(Channel::ScaleY, -0.18f)};
 }
 
-Tracks RaiseArms(float degrees, float from, float to) {
-    return {Hold("arm_left", Channel::Angle, -degrees, from, to),
-            Hold("arm_right", Channel::Angle, degrees, from, to)};
+Tracks RaiseArms(float left, float right, float from, float to) {
+    return {Hold("arm_left", Channel::Angle, -left, from, to),
+            Hold("arm_right", Channel::Angle, right, from, to)};
 }
 
 /// Breathes, blinks and croaks now and then, beside what the stage does of its own.
@@ -153,10 +153,11 @@ Stage Frog() {
              {"eyes", {256, 168}},
              {"hat", {256, 140}}},
             Idle({Wave("hat", Channel::Angle, 3, 2), Wave(kBody, Channel::Angle, 1.5f, 1)}),
-            {kActionSeconds, Jump(150, 0.26f, 0.9f) + RaiseArms(120, 0.4f, 0.75f) +
-                                 Tracks{Toss("hat", 70, 0.5f, 1.1f), Croak(0.35f, 0.95f)}}};
+            {kActionSeconds, Jump(110, 0.26f, 0.9f) + RaiseArms(120, 120, 0.4f, 0.75f) +
+                                 Tracks{Toss("hat", 50, 0.5f, 1.1f), Croak(0.35f, 0.95f)}}};
 }
 
+/// His right hand holds the sceptre, and hardly moves.
 Stage King() {
     const AnimationTrack swell{
         kFigure,
@@ -176,9 +177,9 @@ Stage King() {
              {"crown", {256, 128}}},
             Idle({Wave("cape", Channel::ScaleX, 0.025f, 2), Wave("crown", Channel::Angle, 3, 1)}),
             {kActionSeconds,
-             RaiseArms(115, 0.4f, 1.05f) + Tracks{swell, flare, Toss("crown", 90, 0.35f, 1.05f),
-                                                  Wave("crown", Channel::Angle, 14, 2, kActionSeconds),
-                                                  Croak(0.4f, 1.05f)}}};
+             RaiseArms(115, 12, 0.4f, 1.05f) + Tracks{swell, flare, Toss("crown", 60, 0.35f, 1.05f),
+                                                      Wave("crown", Channel::Angle, 14, 2, kActionSeconds),
+                                                      Croak(0.4f, 1.05f)}}};
 }
 
 }  // namespace

@@ -14,8 +14,6 @@ constexpr float kInvisibleAlpha = 0.5f / 255;
 /// Anything with less area than this, in pixels, is not worth drawing.
 constexpr float kInvisibleArea = 0.01f;
 
-std::int64_t framesPainted = 0;
-
 const Bitmap& White() {
     static const Bitmap white(1, 1, {0xFFFFFFFF});
     return white;
@@ -84,7 +82,9 @@ std::array<Band, 3> Slice(float from, float to, float texels, float firstBorder,
 
 }  // namespace
 
-Painter::Painter(RenderTarget& target) : _target(target), _frame(++framesPainted), _clip{{}, target.Size()} {}
+Painter::Painter(RenderTarget& target) : _target(target), _clip{{}, target.Size()} {
+    SvgImage::BeginFrame();
+}
 
 Vec2 Painter::Size() const {
     return _target.Size();
@@ -95,7 +95,7 @@ void Painter::DrawSprite(const Sprite& sprite, Rect rect, const Paint& paint, Fi
     const Affine& toScreen = paint.toScreen;
     const Vec2 pixels = rect.size * PixelsPerUnit(toScreen);
     const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
-    const Raster& raster = sprite._image->RasterFor({pixels, isUpright, _target.IsWindow(), _frame});
+    const Raster& raster = sprite._image->RasterFor({pixels, isUpright, _target.IsWindow()});
 
     if (isUpright && raster.texels.size == WholePixels(pixels)) {
         // One texel for each pixel is sharp only on the pixel grid.
@@ -114,7 +114,7 @@ void Painter::DrawSliced(const Sprite& sprite, Rect rect, float borderScale, con
     if (!Shows(rect, paint)) return;
     const auto [left, top, right, bottom] = sprite.Borders();
     const Vec2 pixels = sprite.Size() * PixelsPerUnit(paint.toScreen) * borderScale;
-    const Raster& raster = sprite._image->RasterFor({pixels, false, _target.IsWindow(), _frame});
+    const Raster& raster = sprite._image->RasterFor({pixels, false, _target.IsWindow()});
 
     const Vec2 texels = raster.texels.size;
     const Vec2 density{texels.x / sprite.Size().x, texels.y / sprite.Size().y};

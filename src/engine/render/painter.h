@@ -70,7 +70,6 @@ private:
     void Submit(const Bitmap& bitmap, const Polygon& shape, const Affine& texelsToLocal, const Paint& paint);
 
     RenderTarget& _target;
-    std::int64_t _frame;
     Rect _clip;
 };
 

@@ -1,15 +1,12 @@
 #include "engine/render/sprite.h"
 
-#include <map>
-
 #include "engine/render/svg_image.h"
 
 namespace fenwold {
 
 Sprite Sprite::Load(const std::string& name, SpriteBorders borders) {
-    static std::map<std::string, SvgImage> images;
     Sprite sprite;
-    sprite._image = &images.try_emplace(name, name).first->second;
+    sprite._image = &SvgImage::Load(name);
     sprite._borders = borders;
     return sprite;
 }

@@ -3,10 +3,12 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <map>
 #include <sstream>
 
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
+#include "engine/core/screen.h"
 #include "engine/render/frame.h"
 #include "engine/render/sdl_handles.h"
 
@@ -18,11 +20,22 @@ constexpr int kLargestRung = 2048;
 /// With its margin, this still fits the textures of any graphics card.
 constexpr float kLargestExactSide = 4090;
 /// From this many pixels on, oversampling costs more time and memory than it is worth.
-constexpr float kLargeArea = 100'000;
+constexpr std::int64_t kLargeArea = 100'000;
 /// A size that lasts this many frames is no longer part of an animation.
 constexpr int kFramesToSettle = 5;
 /// How far a raster may be magnified while it stands in.
 constexpr float kStandInStretch = 1.3f;
+
+/// The rasters that are kept, as a multiple of the screen's pixels. A game with every fruit uses about 15.
+constexpr int kScreensHeld = 20;
+
+std::map<std::string, SvgImage> images;
+std::int64_t frame = 0;
+std::int64_t texelsHeld = 0;
+
+std::int64_t Area(Vec2 size) {
+    return TruncateToInt(static_cast<double>(size.x) * size.y);
+}
 
 /// The value of an attribute of `tag`, to read numbers from.
 std::istringstream Attribute(const std::string& tag, const std::string& name) {
@@ -36,6 +49,29 @@ std::istringstream Attribute(const std::string& tag, const std::string& name) {
 }
 
 }  // namespace
+
+SvgImage& SvgImage::Load(const std::string& name) {
+    return images.try_emplace(name, name).first->second;
+}
+
+void SvgImage::BeginFrame() {
+    ++frame;
+    // What the last two frames drew always stays; one of them may have been a camera's picture.
+    const std::int64_t recent = frame - 2;
+    while (texelsHeld > kScreensHeld * Area(Screen::Size())) {
+        std::int64_t oldest = recent;
+        for (const auto& [name, image] : images) {
+            for (const Entry& entry : image._entries) oldest = std::min(oldest, entry.lastUsed);
+        }
+        if (oldest == recent) return;
+        for (auto& [name, image] : images) {
+            image._entries.remove_if([oldest](const Entry& entry) {
+                if (entry.lastUsed == oldest) texelsHeld -= Area(entry.raster.texels.size);
+                return entry.lastUsed == oldest;
+            });
+        }
+    }
+}
 
 SvgImage::SvgImage(std::string name) : _name(std::move(name)), _path(Assets::Path("art/" + _name + ".svg")) {
     const std::string text = Files::Read(_path);
@@ -60,24 +96,23 @@ SvgImage::SvgImage(std::string name) : _name(std::move(name)), _path(Assets::Pat
 
 const Raster& SvgImage::RasterFor(const RasterRequest& request) {
     const Vec2 pixels = request.pixels;
-    bool isExact = request.isUpright && pixels.x * pixels.y >= kLargeArea &&
-                   std::max(pixels.x, pixels.y) <= kLargestExactSide;
+    const bool isExact =
+        request.isUpright && Area(pixels) >= kLargeArea && std::max(pixels.x, pixels.y) <= kLargestExactSide;
     Vec2 texels = isExact ? WholePixels(pixels) : LadderTexels(pixels);
 
     Entry* entry = Find(texels);
-    if (!entry && request.canWait && !_entries.empty() && !HasSettled(texels, request.frame)) {
-        isExact = false;
+    if (!entry && request.canWait && !_entries.empty() && !HasSettled(texels)) {
         texels = LadderTexels(pixels);
         entry = Find(texels);
         if (!entry) entry = FindStandIn(pixels);
     }
-    if (!entry) entry = &Rasterise(texels, isExact, request.frame);
-    entry->lastUsed = request.frame;
+    if (!entry) entry = &Rasterise(texels);
+    entry->lastUsed = frame;
     return entry->raster;
 }
 
 Vec2 SvgImage::LadderTexels(Vec2 pixels) const {
-    const float oversampling = pixels.x * pixels.y < kLargeArea ? kOversampling : 1;
+    const float oversampling = Area(pixels) < kLargeArea ? kOversampling : 1;
     const float scale = std::max(pixels.x / _size.x, pixels.y / _size.y) * oversampling;
     const float longSide = std::max(_size.x, _size.y);
     const Vec2 texels =
@@ -102,7 +137,7 @@ SvgImage::Entry* SvgImage::FindStandIn(Vec2 pixels) {
     return smallest;
 }
 
-bool SvgImage::HasSettled(Vec2 texels, std::int64_t frame) {
+bool SvgImage::HasSettled(Vec2 texels) {
     Wish* wish = &_wishes.front();
     for (Wish& other : _wishes) {
         if (other.texels == texels || (wish->texels != texels && other.last < wish->last)) wish = &other;
@@ -112,17 +147,7 @@ bool SvgImage::HasSettled(Vec2 texels, std::int64_t frame) {
     return frame - wish->since >= kFramesToSettle;
 }
 
-SvgImage::Entry& SvgImage::Rasterise(Vec2 texels, bool isExact, std::int64_t frame) {
-    if (isExact) {
-        // The ladder is short, but exact sizes have no end. Of those not on show, keep only the latest, which
-        // a zoom will come back to.
-        auto isIdle = [frame](const Entry& entry) { return entry.isExact && entry.lastUsed < frame - 1; };
-        std::int64_t latest = 0;
-        for (const Entry& entry : _entries)
-            latest = isIdle(entry) ? std::max(latest, entry.lastUsed) : latest;
-        _entries.remove_if([&](const Entry& entry) { return isIdle(entry) && entry.lastUsed < latest; });
-    }
-
+SvgImage::Entry& SvgImage::Rasterise(Vec2 texels) {
     // The reader can only scale both ways alike, so the size goes into the document.
     const std::string document = fmt::format(
         R"svg(<svg width="{}" height="{}"><g transform="scale({:f} {:f}) translate({:f} {:f})">{}</g></svg>)svg",
@@ -133,8 +158,9 @@ SvgImage::Entry& SvgImage::Rasterise(Vec2 texels, bool isExact, std::int64_t fra
     if (!surface) throw std::runtime_error(fmt::format("Malformed picture {}: {}", _path, IMG_GetError()));
     ++RenderCounters::svgRasterisations;
 
+    texelsHeld += Area(texels);
     const Rect place{{Bitmap::kMargin, Bitmap::kMargin}, texels};
-    return _entries.emplace_back(Entry{{Bitmap::FromArt(*surface), place}, isExact, frame});
+    return _entries.emplace_back(Entry{{Bitmap::FromArt(*surface), place}, frame});
 }
 
 }  // namespace fenwold

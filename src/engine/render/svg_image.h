@@ -15,26 +15,29 @@ struct RasterRequest {
     bool isUpright = false;
     /// A raster of about the right size will do while the size is still changing.
     bool canWait = false;
-    std::int64_t frame = 0;
 };
 
 /// One SVG file, and the rasters made of it so far.
 class SvgImage {
 public:
-    /// Throws, naming the file, if it is missing or malformed.
+    /// Each file is read once and lasts as long as the program. Throws, naming it, if it is missing or
+    /// malformed.
+    static SvgImage& Load(const std::string& name);
+    /// Counts a frame, and lets go of the rasters longest unused if they have come to take too much memory.
+    static void BeginFrame();
+
     explicit SvgImage(std::string name);
 
     const std::string& Name() const { return _name; }
     Vec2 Size() const { return _size; }
 
-    /// Valid until the next call. Large upright art gets one texel for each pixel, rounded; the rest a rung
+    /// Valid for this frame. Large upright art gets one texel for each pixel, rounded; the rest a rung
     /// of the ladder.
     const Raster& RasterFor(const RasterRequest& request);
 
 private:
     struct Entry {
         Raster raster;
-        bool isExact;
         std::int64_t lastUsed;
     };
     /// A size that has been asked for in every frame of a run.
@@ -47,8 +50,8 @@ private:
     Vec2 LadderTexels(Vec2 pixels) const;
     Entry* Find(Vec2 texels);
     Entry* FindStandIn(Vec2 pixels);
-    bool HasSettled(Vec2 texels, std::int64_t frame);
-    Entry& Rasterise(Vec2 texels, bool isExact, std::int64_t frame);
+    bool HasSettled(Vec2 texels);
+    Entry& Rasterise(Vec2 texels);
 
     std::string _name;
     std::string _path;

@@ -154,6 +154,23 @@ TEST_F(PainterTest, PoppingInRasterisesLittleAndASteadyFrameNothing) {
     EXPECT_EQ(std::pair(RenderCounters::svgRasterisations, RenderCounters::glyphRenders), settled);
 }
 
+TEST_F(PainterTest, RastersLongUnusedMakeRoomButThoseOnShowStay) {
+    const Sprite steady = Square();
+    const Sprite resized = Square();
+    auto rasterisationsAt = [&](int size) {
+        const auto before = RenderCounters::svgRasterisations;
+        Painted([&](Painter& p) {
+            p.DrawSprite(steady, kWhole, {});
+            p.DrawSprite(resized, {{}, {1000, static_cast<float>(size)}}, {});
+        });
+        return RenderCounters::svgRasterisations - before;
+    };
+    rasterisationsAt(1000);
+    for (int size = 1001; size <= 1012; ++size) EXPECT_EQ(rasterisationsAt(size), 1);
+    EXPECT_EQ(rasterisationsAt(1008), 0);
+    EXPECT_EQ(rasterisationsAt(1000), 1);
+}
+
 TEST_F(PainterTest, PicturesCanBeDrawnAndSaved) {
     const Picture corner = Painted(
         [](Painter& p) {

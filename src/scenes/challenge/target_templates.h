@@ -8,6 +8,9 @@ class ChallengeTarget;
 class ChallengeTargetCollector;
 class ChallengeTargetUI;
 
+/// The play screen and the popups have room for this many.
+constexpr std::size_t kMostChallengeTargets = 3;
+
 /// A target's slot on the play screen.
 Template<ChallengeTargetCollector> TargetSlotTemplate();
 /// The icon that flies to it.

@@ -108,6 +108,8 @@ ChallengeConfig ReadChallenge(const ConfigValue& file, int topFruitLevel) {
             target["fruitLevel"].Require(repeats == 0, "is listed twice");
             level.targetDatas.push_back({fruitLevel, target["amount"].Int(1)});
         }
+        entry["targets"].Require(level.targetDatas.size() <= kMostChallengeTargets,
+                                 "has more than the screen can show");
     }
     return config;
 }

@@ -61,6 +61,7 @@ TEST_F(SaveTextTest, ATextFromAnotherBuildOrZoneIsUnderstood) {
     GameData data =
         Read(R"({"SETTING": null, "shop": [1, {}], "User": {"MONEY": 1.5e2, "keycount": 7, "name": null,
         "lastFreeSpinTime": "2026-03-05T07:00:00+07:00", "highScore": 99999999999, "score": -1e999,
+        "lastTimeLogOut": "2026-03-04T08:30:00",
         "boosterQuantityMap": {"Shake": 5, "Shake": 0, "Magnet": 2}, "challengeLevelWinRateDataMap": {"2": null}},
         "gameplay": {"fruits": [{"LEVEL": 2, "posY": 4}]}})");
     data.VerifyData();
@@ -71,6 +72,7 @@ TEST_F(SaveTextTest, ATextFromAnotherBuildOrZoneIsUnderstood) {
     EXPECT_EQ(data.user.name, "Player");
     EXPECT_EQ(data.user.currentPetLevel, 1);
     EXPECT_EQ(data.user.lastFreeSpinTime.ToIsoString(), "2026-03-05T01:00:00+01:00");
+    EXPECT_EQ(data.user.lastTimeLogOut.ToIsoString(), "2026-03-04T08:30:00+01:00");
     EXPECT_EQ(data.user.highScore, INT_MAX);
     EXPECT_EQ(data.user.score, INT_MIN);
     EXPECT_EQ(data.user.boosterQuantityMap.at(BoosterType::Shake), 0);

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_manager.h"
@@ -43,6 +44,12 @@ TEST_F(TextWidgetTest, OnlyWebLinksAreOpened) {
         Tap({0.5f, 0.5f});
         EXPECT_EQ(host.openedUrls, opened) << id;
     }
+
+    // As in a panel that is closing.
+    text.GetSceneObject().Parent()->Add<CanvasGroup>().interactable = false;
+    text.SetText("<link=\"www.example.com\">our terms</link>");
+    Tap({0.5f, 0.5f});
+    EXPECT_THAT(host.openedUrls, testing::IsEmpty());
 }
 
 TEST_F(TextWidgetTest, SizerFollowsTheTextWithinItsLimitsAndAxes) {

@@ -36,12 +36,15 @@ void Set(const std::string& key, Json value) {
 Json ReadValues(const std::string& path) {
     Json values = Json::parse(Files::Read(path));
     if (!values.is_object()) throw std::runtime_error("it does not hold a JSON object");
-    for (const auto& [key, value] : values.items()) {
-        if (!value.is_string() && !value.is_number()) {
-            throw std::runtime_error(fmt::format("\"{}\" is neither a text nor a number", key));
-        }
-    }
     return values;
+}
+
+// One odd entry must not cost the player the save that stands beside it.
+bool DropOddValues(Json& values) {
+    const auto isOdd = [](const auto& entry) {
+        return !entry.second.is_string() && !entry.second.is_number();
+    };
+    return std::erase_if(values.get_ref<Json::object_t&>(), isOdd) > 0;
 }
 
 // Whatever is in that file may be somebody's only save, so nothing is written until it is out of the way.
@@ -62,12 +65,14 @@ void Preferences::Load(std::string path) {
     if (!Files::Exists(store.path)) return;
     try {
         store.values = ReadValues(store.path);
+        if (!DropOddValues(store.values)) return;
+        Log::Error("Part of {} is unreadable: only its texts and numbers are used", store.path);
     } catch (const std::exception& error) {
         Log::Error("Starting with empty preferences, because {} is unreadable: {}", store.path, error.what());
-        store.fileIsUnreadable = true;
-        store.changed = true;
-        Save();
     }
+    store.fileIsUnreadable = true;
+    store.changed = true;
+    Save();
 }
 
 bool Preferences::Save() {

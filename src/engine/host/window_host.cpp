@@ -1,7 +1,5 @@
 #include "engine/host/window_host.h"
 
-#include <atomic>
-#include <csignal>
 #include <utility>
 
 #include "engine/audio/mixer_output.h"
@@ -12,6 +10,7 @@
 #include "engine/host/haptics.h"
 #include "engine/host/network_watch.h"
 #include "engine/host/pointer_reader.h"
+#include "engine/host/quit_signals.h"
 #include "engine/host/window.h"
 
 namespace fenwold {
@@ -20,15 +19,6 @@ namespace {
 /// A signal need not wake the wait for an event, so a minimised game looks for one this often.
 constexpr int kMinimisedWakeMilliseconds = 250;
 
-std::atomic<bool> quitRequested = false;
-
-void QuitOnSignals() {
-    quitRequested = false;
-    struct sigaction action {};
-    action.sa_handler = [](int) { quitRequested = true; };
-    for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
-}
-
 }  // namespace
 
 struct WindowHost::Parts {
@@ -36,6 +26,7 @@ struct WindowHost::Parts {
 
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleWindowEvent(Uint8 event, Engine& engine);
+    bool MustQuit() const { return isClosed || QuitSignals::Received(); }
 
     Window window;
     MixerOutput speakers;
@@ -44,10 +35,11 @@ struct WindowHost::Parts {
     NetworkWatch network;
     FramePacer pacer;
     bool isMinimised = false;
+    bool isClosed = false;
 };
 
 void WindowHost::Parts::Handle(const SDL_Event& event, Engine& engine) {
-    if (event.type == SDL_QUIT) quitRequested = true;
+    if (event.type == SDL_QUIT) isClosed = true;
     if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window.event, engine);
     if (event.type == SDL_RENDER_DEVICE_RESET) window.GetDisplay().ForgetTextures();
     const SDL_Point size = window.UnitSize();
@@ -76,7 +68,7 @@ void WindowHost::Parts::HandleWindowEvent(Uint8 event, Engine& engine) {
 }
 
 WindowHost::WindowHost(const WindowOptions& options) : _parts(std::make_unique<Parts>(options)) {
-    QuitOnSignals();
+    QuitSignals::Catch();
 }
 
 WindowHost::~WindowHost() = default;
@@ -106,12 +98,12 @@ bool WindowHost::PumpEvents(Engine& engine) {
     do {
         if (_parts->isMinimised) SDL_WaitEventTimeout(nullptr, kMinimisedWakeMilliseconds);
         while (SDL_PollEvent(&event)) _parts->Handle(event, engine);
-    } while (_parts->isMinimised && !quitRequested);
+    } while (_parts->isMinimised && !_parts->MustQuit());
 
     const SDL_Point size = _parts->window.PixelSize();
     Screen::SetNativeSize(size.x, size.y);
     _parts->network.Poll();
-    return !quitRequested;
+    return !_parts->MustQuit();
 }
 
 double WindowHost::WaitForNextFrame() {

@@ -122,7 +122,9 @@ private:
     void Read(const Json& json, DateTime& value) {
         const auto time = json.is_string() ? DateTime::Parse(json.get<std::string>()) : std::nullopt;
         Require(time.has_value(), "a date");
-        value = *time;
+        // One without a zone is a local time, and is written back as such. "Never" has no zone.
+        const bool lacksZone = time->Kind() == DateTimeKind::Unspecified && *time != DateTime::MinValue();
+        value = lacksZone ? time->ToUniversalTime().ToLocalTime() : *time;
     }
 
     void Read(const Json& json, std::map<std::string, int>& map) {

@@ -30,7 +30,7 @@ constexpr Vec2 SideOf(PanelAnim::AnimOutType type) {
 
 void PanelAnim::Setup(UIPanel& target) {
     _target = target;
-    if (popup) _restingPosition = popup->anchoredPosition;
+    if (popup) _initLocalPosition = popup->anchoredPosition;
 }
 
 Vec3 PanelAnim::PopupLocalPos() const {
@@ -113,7 +113,7 @@ Transform& PanelAnim::MovingPart() const {
 void PanelAnim::ResetPopup() {
     if (!popup) return;
     Tweens::Kill(*popup);
-    popup->anchoredPosition = _restingPosition;
+    popup->anchoredPosition = _initLocalPosition;
     popup->SetScale(1);
 }
 
@@ -130,14 +130,14 @@ Vec2 PanelAnim::OffScreenOffset(Vec2 side) const {
 Tween PanelAnim::SlideIn(Vec2 side) const {
     if (popup) {
         popup->anchoredPosition += OffScreenOffset(side);
-        return Tweens::AnchorPos(*popup, _restingPosition, animInTime);
+        return Tweens::AnchorPos(*popup, _initLocalPosition, animInTime);
     }
     Root().SetLocalPosition(side * ScreenSize());
     return Tweens::LocalMove(Root(), {}, animInTime);
 }
 
 Tween PanelAnim::SlideOut(Vec2 side) const {
-    if (popup) return Tweens::AnchorPos(*popup, _restingPosition + OffScreenOffset(side), animOutTime);
+    if (popup) return Tweens::AnchorPos(*popup, _initLocalPosition + OffScreenOffset(side), animOutTime);
     return Tweens::LocalMove(Root(), side * ScreenSize() * kCanvasExitShare, animOutTime);
 }
 

@@ -75,8 +75,8 @@ private:
     Tween SlideOut(Vec2 side) const;
 
     Ref<UIPanel> _target;
-    // From its anchors, so that it holds when the window changes shape.
-    Vec2 _restingPosition;
+    // The resting place, from its anchors, so that it holds when the window changes shape.
+    Vec2 _initLocalPosition;
     Tween _playing;
 };
 

@@ -8,8 +8,8 @@
 namespace fenwold::Utils {
 namespace {
 
-std::optional<NamesList> namesList;
-const ResetAfterRun kReset(namesList);
+std::optional<NamesList> _namesList;
+const ResetAfterRun kReset(_namesList);
 
 const std::vector<std::string>& RequiredNames() {
     const NamesList* list = CurrentNamesList();
@@ -20,12 +20,12 @@ const std::vector<std::string>& RequiredNames() {
 }  // namespace
 
 const NamesList* CurrentNamesList() {
-    if (!namesList) {
+    if (!_namesList) {
         const auto& text = ConfigManager::Instance()->gameCfg.extraFeatureConfig.nameList;
         if (!text) return nullptr;
-        namesList = NamesList{nlohmann::json::parse(*text).value("names", std::vector<std::string>())};
+        _namesList = NamesList{nlohmann::json::parse(*text).value("names", std::vector<std::string>())};
     }
-    return &*namesList;
+    return &*_namesList;
 }
 
 std::string GetRandomName() {

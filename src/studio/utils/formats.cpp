@@ -23,8 +23,8 @@ std::string ToFormatString(double value) {
 }
 
 std::string ToFormatString(float s, std::string_view format) {
-    static const CultureInfo kUsCulture("en-US");
-    return kUsCulture.Format(s, format);
+    static const CultureInfo _usCulture("en-US");
+    return _usCulture.Format(s, format);
 }
 
 std::string ToQuantityString(int value) {

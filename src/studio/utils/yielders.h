@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/core/routine.h"
 
 namespace fenwold {
@@ -10,6 +12,9 @@ public:
     /// On game time, for `seconds` rounded to hundredths (halves to even).
     static const WaitForSeconds& Get(float seconds);
     static const WaitForEndOfFrame& EndOffFrame();
+
+private:
+    static std::unordered_map<float, WaitForSeconds> TimeInterval;
 };
 
 }  // namespace fenwold

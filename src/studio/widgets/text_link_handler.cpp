@@ -1,6 +1,7 @@
 #include "studio/widgets/text_link_handler.h"
 
 #include "engine/core/device.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 
 namespace fenwold {
@@ -23,6 +24,7 @@ void TextLinkHandler::Awake() {
 }
 
 void TextLinkHandler::OnPointerClick(const PointerEvent& event) {
+    if (!CanvasGroup::AllowsInteraction(GetSceneObject())) return;
     const std::optional<std::string> id = _text->FindLinkAt(event.position);
     if (!id) return;
     if (const std::optional<std::string> address = WebAddress(*id)) Device::OpenUrl(*address);

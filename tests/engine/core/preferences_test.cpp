@@ -78,6 +78,19 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
     for (const auto& [content, keptAs] : cases) EXPECT_EQ(Files::Read(DataPath(keptAs)), content);
 }
 
+TEST_F(PreferencesTest, AnOddValueCostsNoOther) {
+    const std::string nest = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string content = R"({"a": true, "coins": 7, "deep": )" + nest + R"(, "z": null})";
+    Quit();
+    Files::Replace(DataPath("prefs.json"), content);
+    Restart();
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("coins"), 7);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json is unreadable")));
+    EXPECT_TRUE(Files::Read(DataPath("prefs.json.unreadable")) == content);
+}
+
 TEST_F(PreferencesTest, ASecondGameOnTheSameFolderIsRefused) {
     EXPECT_THAT([&] { Engine second(options); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));

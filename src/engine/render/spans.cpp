@@ -1,5 +1,7 @@
 #include "engine/render/spans.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 
 namespace fenwold {
@@ -41,6 +43,11 @@ Batch Tint(Batch texels, Texel tint) {
 Batch Blend(Batch source, Batch destination) {
     const Channels rest = Spread(256 - (source >> 24));
     return source + Join(BlueAndRed(destination) * rest, GreenAndAlpha(destination) * rest);
+}
+
+bool IsZero(Batch batch) {
+    const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(batch);
+    return (halves[0] | halves[1]) == 0;
 }
 
 Batch Load(const Texel* texels, int count) {
@@ -90,10 +97,17 @@ void SampleSpan(const Bitmap& bitmap, Vec2 first, Vec2 last, Texel* samples, int
         const Texel *a = at(0), *b = at(1), *c = at(2), *d = at(3);
         auto gather = [&](int shift) { return Batch{a[shift], b[shift], c[shift], d[shift]}; };
 
+        const Batch topLeft = gather(0), topRight = gather(1);
+        const Batch bottomLeft = gather(width), bottomRight = gather(width + 1);
+        // Most of this game's art is flat colour or clear, which needs no mixing.
+        if (IsZero((topLeft ^ topRight) | (topLeft ^ bottomLeft) | (topLeft ^ bottomRight))) {
+            return Store(topLeft, samples + offset, size);
+        }
+
         const Channels across = Spread(Batch{x(0), x(1), x(2), x(3)} >> (kFractionBits - 8) & 0xFF);
         const Channels down = Spread(Batch{y(0), y(1), y(2), y(3)} >> (kFractionBits - 8) & 0xFF);
-        const Batch upper = Mix(gather(0), gather(1), across);
-        const Batch lower = Mix(gather(width), gather(width + 1), across);
+        const Batch upper = Mix(topLeft, topRight, across);
+        const Batch lower = Mix(bottomLeft, bottomRight, across);
         Store(Mix(upper, lower, down), samples + offset, size);
     });
 }

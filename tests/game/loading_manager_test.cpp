@@ -3,6 +3,7 @@
 #include "ads/ad_manager.h"
 #include "engine/core/game_time.h"
 #include "engine/core/rect_transform.h"
+#include "engine/render/frame.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -105,6 +106,23 @@ TEST_F(LoadingManagerTest, NoPopupOfTheOldSceneStaysOverTheNewOne) {
 
     EXPECT_THAT(GUIManager::Instance()->ShowingPopups(), testing::IsEmpty());
     EXPECT_FALSE(GUIManager::Instance()->GetPanel(UiPanelType::PopupRate)->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(LoadingManagerTest, ArtIsUnloadedOnlyAfterSeveralLoadsWithoutUse) {
+    StartAtHome();
+    const auto rasterisationsAfter = [&](int loads) {
+        for (int i = 0; i < loads; ++i) {
+            GameManager::Instance()->LoadHome();
+            SecondsUntilLoaded();
+        }
+        const auto before = RenderCounters::svgRasterisations;
+        Sprite::Load("tutorial/hand").Warm({100, 120});
+        return RenderCounters::svgRasterisations - before;
+    };
+    rasterisationsAfter(0);
+    EXPECT_EQ(rasterisationsAfter(Sprite::kSweepsKept), 0);
+    EXPECT_EQ(rasterisationsAfter(Sprite::kSweepsKept), 0);
+    EXPECT_EQ(rasterisationsAfter(Sprite::kSweepsKept + 1), 1);
 }
 
 TEST_F(LoadingManagerTest, TheLogoFadesToBlackAndOpensTheFirstScene) {

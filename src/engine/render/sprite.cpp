@@ -11,6 +11,10 @@ Sprite Sprite::Load(const std::string& name, SpriteBorders borders) {
     return sprite;
 }
 
+void Sprite::UnloadUnused() {
+    SvgImage::UnloadUnused();
+}
+
 const std::string& Sprite::Name() const {
     static const std::string none;
     return _image ? _image->Name() : none;

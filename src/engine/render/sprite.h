@@ -27,6 +27,13 @@ public:
     /// "fruits/04_plum" is art/fruits/04_plum.svg. Throws, naming the file, if it is missing or malformed.
     static Sprite Load(const std::string& name, SpriteBorders borders = {});
 
+    /// How many calls of `UnloadUnused` a raster survives undrawn. More than one, so that going to and fro
+    /// between scenes does not rasterise each anew.
+    static constexpr int kSweepsKept = 3;
+    /// Frees the rasters that have long gone undrawn, such as those for an earlier window size. Their sprites
+    /// stay good, and rasterise again when next shown.
+    static void UnloadUnused();
+
     explicit operator bool() const { return _image != nullptr; }
     bool operator==(const Sprite&) const = default;
 

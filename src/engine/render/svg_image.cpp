@@ -11,6 +11,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/frame.h"
 #include "engine/render/sdl_handles.h"
+#include "engine/render/sprite.h"
 
 namespace fenwold {
 namespace {
@@ -64,12 +65,24 @@ void SvgImage::BeginFrame() {
             for (const Entry& entry : image._entries) oldest = std::min(oldest, entry.lastUsed);
         }
         if (oldest == recent) return;
-        for (auto& [name, image] : images) {
-            image._entries.remove_if([oldest](const Entry& entry) {
-                if (entry.lastUsed == oldest) texelsHeld -= Area(entry.raster.texels.size);
-                return entry.lastUsed == oldest;
-            });
-        }
+        DropRasters([oldest](const Entry& entry) { return entry.lastUsed == oldest; });
+    }
+}
+
+void SvgImage::UnloadUnused() {
+    for (auto& [name, image] : images) {
+        for (Entry& entry : image._entries) ++entry.sweepsSinceUse;
+    }
+    DropRasters([](const Entry& entry) { return entry.sweepsSinceUse > Sprite::kSweepsKept; });
+}
+
+void SvgImage::DropRasters(const std::function<bool(const Entry&)>& isUnwanted) {
+    for (auto& [name, image] : images) {
+        image._entries.remove_if([&](const Entry& entry) {
+            if (!isUnwanted(entry)) return false;
+            texelsHeld -= Area(entry.raster.texels.size);
+            return true;
+        });
     }
 }
 
@@ -108,6 +121,7 @@ const Raster& SvgImage::RasterFor(const RasterRequest& request) {
     }
     if (!entry) entry = &Rasterise(texels);
     entry->lastUsed = frame;
+    entry->sweepsSinceUse = 0;
     return entry->raster;
 }
 

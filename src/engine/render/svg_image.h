@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <list>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     static SvgImage& Load(const std::string& name);
     /// Counts a frame, and lets go of the rasters longest unused if they have come to take too much memory.
     static void BeginFrame();
+    /// See `Sprite::UnloadUnused`.
+    static void UnloadUnused();
 
     explicit SvgImage(std::string name);
 
@@ -39,6 +42,7 @@ private:
     struct Entry {
         Raster raster;
         std::int64_t lastUsed;
+        int sweepsSinceUse = 0;
     };
     /// A size that has been asked for in every frame of a run.
     struct Wish {
@@ -46,6 +50,8 @@ private:
         std::int64_t since = 0;
         std::int64_t last = -2;
     };
+
+    static void DropRasters(const std::function<bool(const Entry&)>& isUnwanted);
 
     Vec2 LadderTexels(Vec2 pixels) const;
     Entry* Find(Vec2 texels);

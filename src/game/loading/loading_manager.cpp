@@ -2,6 +2,7 @@
 
 #include "ads/ad_manager.h"
 #include "engine/core/game_time.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/slider.h"
 #include "game/game_manager.h"
 #include "game/loading/ui_loading.h"
@@ -72,6 +73,7 @@ Routine LoadingManager::LoadRoutine(SceneIndex type) {
         co_await NextFrame();
     }
 
+    Sprite::UnloadUnused();
     screen->Progress(1, kFinishingBarSpeed);
     co_await Yielders::Get(kFinishSeconds);
 

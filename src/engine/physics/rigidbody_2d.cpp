@@ -95,6 +95,8 @@ void Rigidbody2D::AfterStep() {
         if (body.type == Type::Kinematic) return;
         body._previousPose = body._pose;
         if (!body._body->IsAwake()) return;
+        if (const Vec2 velocity = body.Velocity(); velocity.y > body.maxRisingSpeed)
+            body.SetVelocity({velocity.x, body.maxRisingSpeed});
         Transform& transform = body.GetTransform();
         transform.SetPosition({FromBox2D(body._body->GetPosition()), transform.Position().z});
         transform.SetAngle(body._body->GetAngle() * kRadToDeg);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -24,6 +25,9 @@ public:
     Type type = Type::Dynamic;
     float linearDamping = 0;
     float angularDamping = 0;
+
+    /// It leaves no step going upwards faster than this, in units a second.
+    float maxRisingSpeed = std::numeric_limits<float>::infinity();
 
     /// While it is off, the body keeps its velocity, touches nothing and follows its transform.
     bool Simulated() const { return _simulated; }

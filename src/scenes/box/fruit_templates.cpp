@@ -62,8 +62,11 @@ Transform& BuildTargetMark(Transform& fruit, float radius) {
     Transform& mark = AddLayer(fruit, "Target", Sprite::Load("fruits/target"), radius);
     mark.GetComponent<SpriteRenderer>()->sortingOrder = box::kEffect;
     mark.Add<Animator>().idle = {
-        3, {{"", Channel::Angle, {{0, 0}, {3, -360, Ease::Linear}}},
-            {"", Channel::Scale, {{0, 1}, {0.5f, 0.86f}, {1, 1}, {1.5f, 0.86f}, {2, 1}, {2.5f, 0.86f}, {3, 1}}}}};
+        3,
+        {{"", Channel::Angle, {{0, 0}, {3, -360, Ease::Linear}}},
+         {"",
+          Channel::Scale,
+          {{0, 1}, {0.5f, 0.86f}, {1, 1}, {1.5f, 0.86f}, {2, 1}, {2.5f, 0.86f}, {3, 1}}}}};
     mark.SetActive(false);
     return mark;
 }
@@ -80,6 +83,8 @@ Template<Fruit> FruitTemplate(const FruitLook& look) {
 
         fruit.rb = object.Add<Rigidbody2D>();
         fruit.rb->angularDamping = 0.8f;
+        // A shake can pinch a small fruit between two big ones, which would shoot it out of sight.
+        fruit.rb->maxRisingSpeed = 7;
         fruit.col = object.Add<CircleCollider2D>(look.radius);
         fruit.col->friction = 0.2f;
         fruit.col->restitution = 0.1f;

@@ -50,6 +50,7 @@ void BuildGameplayScene(Transform& root) {
     GameplayDataController& boxSave = object.Add<GameplayDataController>();
     boxSave.fruitManager = parts.fruitManager;
     boxSave.fruitSpawner = parts.fruitSpawner;
+    channels.useBooster.at(BoosterType::Shake)->Listen(object, {&boxSave, &GameplayDataController::StoreBox});
 }
 
 }  // namespace fenwold

@@ -30,6 +30,7 @@ public:
     /// Spends one of the stock, if there is any: a use without stock was paid for with a video.
     void OnUseBooster(BoosterType type);
     bool IsUsingBooster() const { return IsWaitingForTap() || _isShaking; }
+    bool IsShaking() const { return _isShaking; }
     const std::vector<Ref<Fruit>>& Fruits() const;
 
     /// While play has ended no booster waits for a tap: it gives up, and costs nothing.

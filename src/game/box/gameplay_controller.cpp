@@ -116,9 +116,10 @@ void GameplayController::ShowResult(const Picture& box) {
         PopupGameOver::Show(box);
         return;
     }
-    PopupContinue::Show({this, [this, box] {
-                             if (!_hasLeft) PopupGameOver::Show(box);
-                         }});
+    const auto onRefuse = [this, box] {
+        if (!_hasLeft) PopupGameOver::Show(box);
+    };
+    PopupContinue::Show({this, onRefuse});
 }
 
 void GameplayController::GameOverContinue() {

@@ -1,5 +1,6 @@
 #include "game/box/gameplay_data_controller.h"
 
+#include "game/booster/booster_controller.h"
 #include "game/box/fruit.h"
 #include "game/box/fruit_manager.h"
 #include "game/box/gameplay_controller.h"
@@ -13,16 +14,20 @@ void GameplayDataController::Start() {
 }
 
 void GameplayDataController::SaveData() {
+    // Fruits that a shake has in the air would be restored as lying above the line, and end the game.
+    if (!BoosterController::HasInstance() || !BoosterController::Instance()->IsShaking()) StoreBox();
+    Database::SaveData();
+}
+
+void GameplayDataController::StoreBox() {
     GameplayData& stored = Database::data.value().gameplay;
     // Before the restore the empty box would wipe the stored one, and an ended game must stay ended.
-    if (GameplayController::Instance()->IsInited() && stored.isPlaying) {
-        stored.fruits.clear();
-        for (const Ref<Fruit>& fruit : fruitManager->Fruits()) {
-            const Transform& place = fruit->GetTransform();
-            stored.fruits.emplace_back(fruit->Level(), place.Position(), place.Rotation());
-        }
+    if (!GameplayController::Instance()->IsInited() || !stored.isPlaying) return;
+    stored.fruits.clear();
+    for (const Ref<Fruit>& fruit : fruitManager->Fruits()) {
+        const Transform& place = fruit->GetTransform();
+        stored.fruits.emplace_back(fruit->Level(), place.Position(), place.Rotation());
     }
-    Database::SaveData();
 }
 
 void GameplayDataController::OnApplicationPause(bool paused) {

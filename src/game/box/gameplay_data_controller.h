@@ -11,8 +11,10 @@ class GameManager;
 /// Saves the box whenever the player may not be coming back: at a pause, a loss of focus and the quit.
 class GameplayDataController : public Component {
 public:
-    /// The fruit in the claw is not stored.
+    /// During a shake it saves the box as last stored, so the scene calls `StoreBox` when one starts.
     void SaveData();
+    /// Copies the fruits into the document, but not the one in the claw.
+    void StoreBox();
 
     Ref<FruitManager> fruitManager;
     Ref<FruitSpawner> fruitSpawner;

@@ -46,13 +46,13 @@ void PopupContinue::Refuse() {
 void PopupContinue::Continue() {
     // The reward may come late, and is then only good for the game that asked for it.
     const Ref<GameplayController> game = Scene::Find<GameplayController>();
-    AdManager::Instance()->ShowRewardedAds(AdPlacement::kContinue, {this, [this, game] {
-                                                                        if (game) Grant();
-                                                                    }});
+    const auto grantUnlessLeft = [this, game] {
+        if (game && !LoadingManager::IsLoading()) Grant();
+    };
+    AdManager::Instance()->ShowRewardedAds(AdPlacement::kContinue, {this, grantUnlessLeft});
 }
 
 void PopupContinue::Grant() {
-    if (LoadingManager::IsLoading()) return;
     Tweens::KillId(kTweenId);
     onGameOverContinue->RaiseEvent();
     Close();

@@ -1,7 +1,9 @@
 #include "engine/anim/animator.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "game/booster/booster_button.h"
 #include "game/booster/booster_button_layout.h"
 #include "game/booster/booster_controller.h"
+#include "game/box/gameplay_controller.h"
 #include "game/ui/play_screen.h"
 #include "support/box_test.h"
 
@@ -24,7 +26,8 @@ TEST_F(BoosterTest, EachSaysWhetherItHasAnythingToActOn) {
     const auto usable = [] {
         std::vector<bool> answers;
         std::string message;
-        for (const BoosterType type : kBoosterTypes) answers.push_back(Boosters().CanUseBooster(type, message));
+        for (const BoosterType type : kBoosterTypes)
+            answers.push_back(Boosters().CanUseBooster(type, message));
         return answers;
     };
     EXPECT_THAT(usable(), ElementsAre(false, false, false, false));
@@ -121,6 +124,29 @@ TEST_F(BoosterTest, TheShakeStirsAPileAndSpillsNothing) {
         EXPECT_LT(std::abs(PositionOf(fruit).x), box::kWidth / 2);
         EXPECT_GT(PositionOf(fruit).y, 0);
     }
+}
+
+TEST_F(BoosterTest, HoweverHardAFruitIsTossedItRisesOnlyALittle) {
+    const Ref<Fruit> fruit = Put(1, {0, box::kLineY});
+    fruit->rb->SetVelocity({0, 30});
+    Seconds(0.4);
+    EXPECT_NEAR(PositionOf(fruit).y, box::kLineY + 1.5f, 0.5f);
+}
+
+TEST_F(BoosterTest, QuittingDuringAShakeKeepsTheBoxAsItLayAndTheStock) {
+    for (const int level : {1, 2, 3, 4}) Put(level, {2.0f * static_cast<float>(level) - 5, 1});
+    Seconds(1);
+    Click("PlayScreen/Use.Shake");
+    Until(UiPanelType::PopupUseBooster);
+    Click("PopupUseBooster/Use");
+    Seconds(1);
+    for (const Ref<Fruit>& fruit : Box().Fruits()) fruit->GetTransform().Translate({0, box::kLineY});
+
+    StartUntil(UiPanelType::PlayScreen);
+    EXPECT_TRUE(GameplayController::Instance()->IsPlaying());
+    EXPECT_THAT(Levels(), ElementsAre(1, 2, 3, 4));
+    for (const Ref<Fruit>& fruit : Box().Fruits()) EXPECT_LT(PositionOf(fruit).y, 1);
+    EXPECT_EQ(Stock(BoosterType::Shake), 1);
 }
 
 TEST_F(BoosterTest, DuringAWarningTheButtonsPulseInTurn) {

@@ -28,7 +28,7 @@ public:
         return _instance;
     }
 
-    /// Neither finds nor creates.
+    /// Neither finds nor creates. It is still true while the application quits, when `Instance` is nothing.
     static bool HasInstance() { return static_cast<bool>(_instance); }
 
 protected:

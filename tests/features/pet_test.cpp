@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "features/pet/pet_care_controller.h"
 #include "game/config/config_manager.h"
+#include "game/data/database.h"
 #include "game/game_manager.h"
 #include "game/ui/main_screen.h"
 #include "studio/ui/gui_manager.h"
@@ -68,6 +69,13 @@ TEST_F(PetTest, ThePriceFollowsTheCoins) {
     GameManager::Instance()->AddMoney(50, "Test");
     EXPECT_EQ(care->upgradePriceText->GetText(), "1,300");
     EXPECT_FALSE(care->adsIcon->ActiveSelf());
+}
+
+TEST_F(PetTest, QuittingDuringAnUpgradeKeepsIt) {
+    StartWith(2, 1300);
+    Click("MainScreen/UpgradePet");
+    Restart();
+    EXPECT_EQ(Database::LoadData()->user.currentPetLevel, 3);
 }
 
 TEST_F(PetTest, AnUpgradeFlashesTheOldPetAndHoldsTheInterface) {

@@ -32,8 +32,8 @@ void PetCareController::OnDisable() {
         Evm()->OnMoneyChange.RemoveListener({this, &PetCareController::UpdatePrice});
 
     // An upgrade ends here with the screen, and would leave the whole interface locked.
-    const bool wasUpgrading = !std::exchange(_canPlayActionAnim, true);
-    if (wasUpgrading && GUIManager::HasInstance()) GUIManager::Instance()->SetInteractable(true);
+    if (std::exchange(_canPlayActionAnim, true)) return;
+    if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->SetInteractable(true);
 }
 
 void PetCareController::Init() {

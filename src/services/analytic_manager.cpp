@@ -77,7 +77,7 @@ void AnalyticManager::SetFirebaseUserProperties(const std::string& name, const s
 void AnalyticManager::LogLevelStart(int level, GameMode modePlay) {
     if (!_analyticService) return;
     if (LevelWinRateData* record = FindWinRateData(level, modePlay)) {
-        record->playCount = std::min(record->playCount, std::numeric_limits<int>::max() - 1) + 1;
+        record->playCount = SaturatingAdd(record->playCount, 1);
     }
     LevelHelper::CreateLevelLogBuilder(*_analyticService)
         .CreateStartLevel(level, NameOf(modePlay))
@@ -165,6 +165,10 @@ void AnalyticManager::LogEvent(const std::string& name, const std::string& param
 
 void AnalyticManager::LogEvent(const std::string& name, const std::string& parameterName, int value) {
     LogEvent(name, {{parameterName, value}});
+}
+
+void AnalyticManager::LogEvent(const std::string& name, const std::string& parameterName, float value) {
+    LogEvent(name, parameterName, double{value});
 }
 
 void AnalyticManager::LogEvent(const std::string& name, const std::string& parameterName, double value) {

@@ -56,6 +56,7 @@ public:
     static void LogEvent(const std::string& name, const sdk::Parameters& parameters = {});
     static void LogEvent(const std::string& name, const std::string& parameterName, const std::string& value);
     static void LogEvent(const std::string& name, const std::string& parameterName, int value);
+    static void LogEvent(const std::string& name, const std::string& parameterName, float value);
     static void LogEvent(const std::string& name, const std::string& parameterName, double value);
     static void TrackSelectContent(const std::string& contentId, const std::string& productId,
                                    const std::string& contentType);

@@ -38,9 +38,14 @@ TEST_F(LocalAdsTest, AVideoRaisesItsEventsInOrderAndSuspendsTheGameWhileItIsUp) 
     EXPECT_THAT(heard, ElementsAre("loaded"));
     Tap(kLearnMore);
     Seconds(3);
+    // A return from the background does not bring the game's sound back under the ad.
+    engine->SetPaused(true);
+    engine->SetPaused(false);
     EXPECT_TRUE(Engine::IsSuspended());
+    EXPECT_TRUE(host.isSoundHeld);
     Tap(kCross);
     EXPECT_FALSE(Engine::IsSuspended());
+    EXPECT_FALSE(host.isSoundHeld);
 
     // The ad is spent.
     ads.Show("unit", "somewhere");

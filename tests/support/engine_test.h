@@ -24,7 +24,9 @@ struct RecordingHost : Host, AudioOutput {
         playedClips.push_back(clip.Name());
         return static_cast<Voice>(playedClips.size());
     }
+    void SetSuspended(bool suspended) override { isSoundHeld = suspended; }
 
+    bool isSoundHeld = false;
     std::vector<std::string> openedUrls;
     std::vector<HapticPreset> vibrations;
     /// Asset names. An effect at no volume is not played.

@@ -44,6 +44,9 @@ private:
     void HandleAdDidRecordImpression();
     void HandlePaidEvent(const sdk::AdValue& paid);
 
+    /// Not the one behind `Instance`, which the singleton base keeps.
+    static inline Ref<AppOpenAdManager> _instance;
+
     std::shared_ptr<sdk::AppOpenAd> _ad;
     bool _isShowingAoa = false;
     DateTime _loadTime;

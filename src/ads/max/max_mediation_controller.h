@@ -39,7 +39,11 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    using Self = MaxMediationController;
     using UnitId = const std::string&;
+
+    static sdk::AdMediation& Sdk();
+    static void LogShowStart(const std::string& placement, AdsType type, const sdk::AdInfo& info);
 
     void OnSdkInitialized(const sdk::MediationConfiguration&);
     Routine InitializeFormatsWhenReady();

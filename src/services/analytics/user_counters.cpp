@@ -1,10 +1,10 @@
 #include "services/analytics/user_counters.h"
 
 #include <algorithm>
-#include <limits>
 #include <string_view>
 
 #include "engine/core/device.h"
+#include "engine/core/math.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
 
@@ -45,8 +45,7 @@ int LoginDays::LoginDaysController::GetDaysPLaying(DateTime currentDateUtc) cons
     const DateTime lastDate =
         DateTime::Parse(Preferences::GetString(LAST_PLAYED_KEY)).value_or(DateTime::MinValue());
     if (currentDateUtc.Date() > lastDate.Date()) {
-        Preferences::SetInt(DAYS_PLAYING_KEY,
-                            std::min(DaysPlaying(), std::numeric_limits<int>::max() - 1) + 1);
+        Preferences::SetInt(DAYS_PLAYING_KEY, fenwold::SaturatingAdd(DaysPlaying(), 1));
         Preferences::SetString(LAST_PLAYED_KEY, currentDateUtc.ToDateString());
     }
     return DaysPlaying();

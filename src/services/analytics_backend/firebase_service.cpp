@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/math.h"
 #include "sdk/services.h"
 #include "services/analytics/event_name.h"
 #include "services/analytics_backend/firebase_ads_pref.h"
@@ -138,7 +139,7 @@ void FirebaseService::LogAdImpression(const AdsParam& ad, const ExtraParams& ext
     Backend().LogEvent("ad_impression_" + ad.Platform, _parameters);
     if (ad.AdsType == AdsType::Banner) return;
 
-    const int count = FirebaseAdsPref::AdsThresholdCount() + 1;
+    const int count = fenwold::SaturatingAdd(FirebaseAdsPref::AdsThresholdCount(), 1);
     FirebaseAdsPref::SetAdsThresholdCount(count);
     for (const int threshold : FirebaseAdsPref::Thresholds) {
         const double sum = FirebaseAdsPref::GetRevenueInThreshold(threshold) + ad.ValueInUSD;

@@ -30,6 +30,8 @@ void LocalBannerAds::SetExtraParameter(const std::string&, const std::string& ke
 }
 
 void LocalBannerAds::SetBackgroundColor(const std::string&, Color color) {
+    kRecorder.Record("set_background_color", kFormat,
+                     {{"r", color.r}, {"g", color.g}, {"b", color.b}, {"a", color.a}});
     if (_banner) _banner->SetBackgroundColor(color);
 }
 

@@ -26,7 +26,8 @@ void BoosterButton::UpdateVisual() {
 
 void BoosterButton::Use() {
     std::string message;
-    if (BoosterController::HasInstance() && !BoosterController::Instance()->CanUseBooster(config.type, message)) {
+    if (BoosterController::HasInstance() &&
+        !BoosterController::Instance()->CanUseBooster(config.type, message)) {
         PopupNotification::Show(message, kNoticeSeconds);
         return;
     }

@@ -14,8 +14,8 @@
 #include "game/config/config_manager.h"
 #include "game/game_manager.h"
 #include "studio/constants.h"
-#include "studio/utils/mv_input.h"
 #include "studio/utils/interface.h"
+#include "studio/utils/mv_input.h"
 #include "studio/utils/tweening.h"
 #include "studio/utils/yielders.h"
 
@@ -88,7 +88,8 @@ void BoosterController::OnUseBooster(BoosterType type) {
 void BoosterController::RemoveSmallFruits() {
     onStartUsingBooster->RaiseEvent();
     for (const Ref<Fruit>& fruit : std::vector(Fruits())) {
-        if (IsTarget(BoosterType::RemoveSmallFruit, *fruit)) FruitManager::Instance()->RemoveFruit(*fruit, true);
+        if (IsTarget(BoosterType::RemoveSmallFruit, *fruit))
+            FruitManager::Instance()->RemoveFruit(*fruit, true);
     }
     OnUseBooster(BoosterType::RemoveSmallFruit);
     AudioAssistant::Shot(TypeSound::FruitDisappear);

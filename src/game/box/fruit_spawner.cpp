@@ -14,8 +14,8 @@
 #include "game/config/config_manager.h"
 #include "game/game_manager.h"
 #include "studio/constants.h"
-#include "studio/utils/mv_input.h"
 #include "studio/utils/interface.h"
+#include "studio/utils/mv_input.h"
 
 namespace fenwold {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/ui/main_screen.h"
 
 #include "features/challenge/popup_start_challenge.h"
-#include "features/pet/pet_care_controller.h"
 #include "features/daily_reward/popup_daily_reward.h"
+#include "features/pet/pet_care_controller.h"
 #include "game/game_manager.h"
 #include "game/ui/popup_setting.h"
 

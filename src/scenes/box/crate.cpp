@@ -55,7 +55,8 @@ Animator& BuildCrate(Transform& root) {
     AddArt(crate, "box/warning_line", {0, kLineY}, kBoxBack).color.a = 0.5f;
     for (const float side : {-1.0f, 1.0f}) {
         AddArt(crate, "box/wall", {side * 4.56f, 5.1f}, kBoxFrame);
-        AddSolid(crate, {side * (kWidth + kThickness) / 2, kWallHeight / 2 - kThickness}, {kThickness, kWallHeight});
+        AddSolid(crate, {side * (kWidth + kThickness) / 2, kWallHeight / 2 - kThickness},
+                 {kThickness, kWallHeight});
     }
     AddArt(crate, "box/floor", {0, -0.32f}, kBoxFrame);
     AddSolid(crate, {0, -kThickness / 2}, {kWidth + 2 * kThickness, kThickness});

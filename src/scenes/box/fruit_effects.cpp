@@ -1,7 +1,7 @@
 #include "engine/render/particle_system.h"
-#include "studio/components/particle_auto_despawn.h"
 #include "scenes/box/box_layout.h"
 #include "scenes/box/fruit_templates.h"
+#include "studio/components/particle_auto_despawn.h"
 
 namespace fenwold {
 namespace {

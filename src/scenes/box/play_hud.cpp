@@ -92,7 +92,8 @@ Ref<BoosterButtonLayout> BuildBoosterRow(const kit::Area& window) {
     BoosterButtonLayout& layout = row.Add<BoosterButtonLayout>();
     const auto& boosters = ConfigManager::Instance()->gameCfg.boosterConfigGroup.boosterConfigs;
     for (std::size_t i = 0; i < boosters.size(); ++i) {
-        layout.buttons.push_back(BuildBoosterButton(row, boosters[i], InRow(i, boosters.size(), kBoosterPitch)));
+        layout.buttons.push_back(
+            BuildBoosterButton(row, boosters[i], InRow(i, boosters.size(), kBoosterPitch)));
     }
 
     // The listeners sit above the row, which is switched off while a booster is in use.
@@ -100,7 +101,8 @@ Ref<BoosterButtonLayout> BuildBoosterRow(const kit::Area& window) {
     CanvasGroup& lock = row.Add<CanvasGroup>();
     channels.gameStart->Listen(belowStrip, {&lock, [&lock] { lock.interactable = true; }});
     channels.gameOver->Listen(belowStrip, {&lock, [&lock] { lock.interactable = false; }});
-    channels.startWarning->Listen(belowStrip, {&layout, [&layout, &lock] { layout.SetHighlight(lock.interactable); }});
+    channels.startWarning->Listen(belowStrip,
+                                  {&layout, [&layout, &lock] { layout.SetHighlight(lock.interactable); }});
     channels.stopWarning->Listen(belowStrip, {&layout, [&layout] { layout.SetHighlight(false); }});
     channels.gameOver->Listen(belowStrip, {&layout, [&layout] { layout.SetHighlight(false); }});
     return layout;

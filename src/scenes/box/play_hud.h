@@ -7,12 +7,12 @@ namespace fenwold {
 class BoosterButtonLayout;
 class FruitProgress;
 
-/// What the play screens of the normal game and the challenge have in common. `window` covers the whole window,
-/// as the camera does, so that these keep their distance from the box.
+/// What the play screens of the normal game and the challenge have in common. `window` covers the whole
+/// window, as the camera does, so that these keep their distance from the box.
 namespace box {
 
-/// The portrait column between the claw's rail and the top edge, at least 170 high. The next-fruit bubble and the
-/// settings button take its right end, from `kTopBarFreeUntilX` on.
+/// The portrait column between the claw's rail and the top edge, at least 170 high. The next-fruit bubble and
+/// the settings button take its right end, from `kTopBarFreeUntilX` on.
 kit::Area TopBar(const kit::Area& window);
 constexpr float kTopBarFreeUntilX = 200;
 constexpr Vec2 kNextBubbleAt{280, -6};

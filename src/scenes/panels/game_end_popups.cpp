@@ -8,7 +8,8 @@ Ref<PopupContinue> BuildPopupContinue(Transform& layer) {
     auto [panel, dialog] = kit::Dialog<PopupContinue>(layer, "Box Full!", {840, 960});
     panel->timer = dialog.Ring({0, 150}, 360);
     panel->timerText = dialog.Label("timerText", {0, 150}, kit::kHugeNumber.Sized(180));
-    dialog.Paragraph("Offer", {0, -135}, {700, 150})->SetText("Clear the top of the box\nand keep your score!");
+    dialog.Paragraph("Offer", {0, -135}, {700, 150})
+        ->SetText("Clear the top of the box\nand keep your score!");
 
     const kit::Area throb = dialog.Group("Throb", {0, -330});
     kit::Pulse(throb.GetRect(), 1.05f, 1);
@@ -28,11 +29,14 @@ Ref<PopupGameOver> BuildPopupGameOver(Transform& layer) {
     panel->newHighScore = result.Caption("New best!", {0, 105}, kit::kAccent)->GetSceneObject();
     kit::Pulse(panel->newHighScore->GetTransform(), 1.1f, 0.9f);
     panel->scoreText = result.Label("scoreText", {0, 5}, kit::kHugeNumber.Sized(136));
-    panel->highScoreText = result.Amount("highScoreText", "icons/crown", {0, -105}, kit::Plain(48, kit::kFadedInk));
+    panel->highScoreText =
+        result.Amount("highScoreText", "icons/crown", {0, -105}, kit::Plain(48, kit::kFadedInk));
     panel->rewardText = dialog.CoinAmount("rewardText", {0, -375});
 
-    dialog.Button("GoHome", "Home", {-205, -550}, kit::kBlue, {310, 150}).OnClick(panel, &PopupGameOver::GoHome);
-    dialog.Button("Replay", "Replay", {170, -550}, kit::kGreen, {380, 150}).OnClick(panel, &PopupGameOver::Replay);
+    dialog.Button("GoHome", "Home", {-205, -550}, kit::kBlue, {310, 150})
+        .OnClick(panel, &PopupGameOver::GoHome);
+    dialog.Button("Replay", "Replay", {170, -550}, kit::kGreen, {380, 150})
+        .OnClick(panel, &PopupGameOver::Replay);
     return panel;
 }
 

@@ -27,7 +27,8 @@ void PictureMerging(const kit::Area& picture) {
     for (const int level : {1, 2}) {
         const float y = level == 1 ? 115.0f : -100.0f;
         const float size = level == 1 ? 140.0f : 175.0f;
-        for (const float side : {-1.0f, 1.0f}) FruitIcon(picture, level, {-190 + side * 0.39f * size, y}, size);
+        for (const float side : {-1.0f, 1.0f})
+            FruitIcon(picture, level, {-190 + side * 0.39f * size, y}, size);
         kit::Drift(picture.Icon("tutorial/arrow", {45, y}, 120)->GetTransform(), 10, 1);
         picture.Rays({235, y}, 1.5f * size);
         kit::Pulse(FruitIcon(picture, level + 1, {235, y}, size + 40)->GetTransform(), 1.08f, 1);

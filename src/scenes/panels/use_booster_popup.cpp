@@ -16,7 +16,8 @@ Ref<PopupUseBooster> BuildPopupUseBooster(Transform& layer) {
 
     constexpr Vec2 kButtonAt{0, -330};
     constexpr Vec2 kButtonSize{420, 150};
-    panel->useButton = dialog.Button("Use", "Use", kButtonAt, kit::kGreen, kButtonSize).OnClick(panel, &PopupUseBooster::Use);
+    panel->useButton = dialog.Button("Use", "Use", kButtonAt, kit::kGreen, kButtonSize)
+                           .OnClick(panel, &PopupUseBooster::Use);
     const kit::ButtonArea useAds = dialog.Button("UseAds", "Use", kButtonAt, kit::kGreen, kButtonSize);
     panel->useAdsButton = useAds.WithIcon("icons/video").OnClick(panel, &PopupUseBooster::UseAds);
 

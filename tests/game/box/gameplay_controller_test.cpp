@@ -21,7 +21,9 @@ constexpr const char* kStoredGame = R"({"user": {"Level": 4, "showTut": false, "
 class GameplayControllerTest : public BoxTest {
 protected:
     static GameplayController& Game() { return *GameplayController::Instance(); }
-    std::size_t FruitsOnDisk() const { return nlohmann::json::parse(StoredSave())["gameplay"]["fruits"].size(); }
+    std::size_t FruitsOnDisk() const {
+        return nlohmann::json::parse(StoredSave())["gameplay"]["fruits"].size();
+    }
 };
 
 TEST_F(GameplayControllerTest, TheFourthSettledFruitOverTheLineEndsTheGame) {

@@ -1,3 +1,4 @@
+#include "ads/ad_manager.h"
 #include "engine/core/game_time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -6,7 +7,9 @@
 #include "game/ui/play_screen.h"
 #include "game/ui/popup_continue.h"
 #include "game/ui/popup_game_over.h"
+#include "game/ui/popup_setting.h"
 #include "support/box_test.h"
+#include "support/service_records.h"
 
 namespace fenwold {
 namespace {
@@ -68,6 +71,38 @@ TEST_F(PlayPanelsTest, ALateContinueCountsUnlessTheGameHasBeenLeft) {
         EXPECT_EQ(GameplayController::Instance()->IsPlaying(), !leaves);
         EXPECT_FALSE(IsShowing(UiPanelType::PopupGameOver));
     }
+}
+
+TEST_F(PlayPanelsTest, AVideoThatPaysDuringTheNextGameDoesNotContinueThatOne) {
+    StoreServices(R"({"appOpen": "no_fill", "rewarded": "display_fails",
+                      "remoteConfig": {"DisableAdPlacements": ["BreakAds", "EndLevel"]}})");
+    StartInGame();
+    LoseUntil(UiPanelType::PopupContinue);
+    Click("PopupContinue/Continue");
+    const Action lateReward = AdManager::Instance()->onGetRewardedAds;
+    ASSERT_TRUE(lateReward);
+    Until(UiPanelType::PopupGameOver);
+    Click("PopupGameOver/Replay");
+    Until(UiPanelType::PlayScreen);
+
+    Pin(1, {0, box::kLineY});
+    lateReward();
+    EXPECT_THAT(Levels(), testing::ElementsAre(1));
+}
+
+TEST_F(PlayPanelsTest, HomeRightAfterAContinueStopsTheGameAndReportsOneQuit) {
+    StartInGame();
+    LoseUntil(UiPanelType::PopupContinue);
+    Click("PopupContinue/Continue");
+    PopupSetting::Show(true);
+    const Ref<PopupSetting> settings = PopupSetting::Instance();
+    settings->GoHome();
+    settings->GoHome();
+    Seconds(0.1);
+
+    EXPECT_FALSE(GameplayController::Instance()->IsPlaying());
+    EXPECT_THAT(SentEvents("zephrin_level_lose"),
+                testing::ElementsAre(testing::HasSubstr("boxfull"), testing::HasSubstr("quit")));
 }
 
 TEST_F(PlayPanelsTest, TheRewardIsATenthOfTheScoreWithABonusForAGoodHighScore) {

@@ -10,7 +10,8 @@ void RewardButton::OnEnable() {
 }
 
 void RewardButton::OnDisable() {
-    if (Evm()) Evm()->OnEverySecondTick.RemoveListener({this, &RewardButton::Refresh});
+    if (EventGlobalManager::HasInstance())
+        Evm()->OnEverySecondTick.RemoveListener({this, &RewardButton::Refresh});
 }
 
 }  // namespace fenwold

@@ -90,6 +90,7 @@ void GameManager::LoadGameData() {
 }
 
 void GameManager::Logout() {
+    OnLogout.Dispatch();
     Data().user.lastTimeLogOut = DateTime::Now();
     Database::SaveData();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/relay.h"
 #include "game/data/game_data.h"
 #include "studio/mv_game_setting.h"
 #include "studio/singleton.h"
@@ -41,6 +42,10 @@ public:
     /// Re-arms the come-back reminder, or asks for permission the first time.
     void SetupPushNotification();
     void SetupRemindOfflinePushNotification();
+
+    /// Raised just before the save at a pause, a loss of focus or the quit. The game may never run on, so a
+    /// prize that only waits for an animation to end is paid here.
+    Relay<> OnLogout;
 
     bool gameInited = false;
     MVGameSetting gameSetting;

@@ -94,6 +94,23 @@ TEST_F(LeaderboardTest, ReopeningDuringAClimbCountsEachScoreAndTierOnce) {
     }
 }
 
+TEST_F(LeaderboardTest, AClimbOverSeveralTiersPaysForEach) {
+    Config().tierConfigs[2].rewardType = RewardType::Shake;
+    EXPECT_EQ(Climb(40, 2000).tierLabel->GetText(), "Emerald Tier");
+    EXPECT_EQ(Save().user.money, 150 + 600);
+}
+
+TEST_F(LeaderboardTest, QuittingDuringAClimbKeepsItsScoreAndTier) {
+    for (const double secondsOpen : {0.5, 1.5}) {
+        Save().user.score = Save().user.money = 0;
+        PopupLeaderboard::Show(120);
+        Seconds(secondsOpen);
+        StartUntil(UiPanelType::MainScreen);
+        EXPECT_EQ(Save().user.score, 120);
+        EXPECT_EQ(Save().user.money, 150);
+    }
+}
+
 TEST_F(LeaderboardTest, TheBotsGainOnAnAbsentPlayerWithoutOverflow) {
     const struct {
         DateTime left;

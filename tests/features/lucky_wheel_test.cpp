@@ -106,6 +106,26 @@ TEST_F(LuckyWheelTest, ASpinEarnedWhileTheWheelTurnsFollowsAfterIt) {
     EXPECT_EQ(Save().user.luckyWheelProgress, 2);
 }
 
+TEST_F(LuckyWheelTest, LeavingTheGameEndsTheSpinsAndSavesTheirPrizes) {
+    wheel->FreeSpin();
+    Seconds(1);
+    engine->SetFocused(false);
+    const int first = UnderPointer();
+    EXPECT_THAT(StoredSave(), testing::HasSubstr(fmt::format(R"("money":{},)", first)));
+    engine->SetFocused(true);
+    Seconds(kSpinSeconds);
+    EXPECT_EQ(Save().user.money, first);
+
+    // Every slice pays one coin from here on.
+    for (const Ref<WheelItem>& slice : wheel->wheelItems) slice->InitCoin(1);
+    wheel->Spin();
+    wheel->Spin();
+    wheel->Close();
+    Seconds(1);
+    StartUntil(UiPanelType::MainScreen);
+    EXPECT_EQ(Save().user.money, first + 2);
+}
+
 TEST_F(LuckyWheelTest, ProgressIsRightOnOpeningAndStartsAgainAfterTen) {
     Save().user.luckyWheelProgress = 9;
     PopupLuckyWheel::Show();

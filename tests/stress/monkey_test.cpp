@@ -31,7 +31,8 @@ constexpr const char* kServices[] = {
     R"({"remoteConfig": {"InterAdsCooldown": 0, "AppResumeAds": false}})",
 };
 constexpr WindowSize kSizes[] = {{540, 960}, {420, 980}, {768, 1024}, {1280, 720}};
-constexpr const char* kUnopenedPanels[] = {"PopupRate", "PopupConsent"};
+constexpr const char* kUnopenedPanels[] = {"PopupRate",        "PopupConsent",   "PopupOfflineReward",
+                                           "PopupLeaderboard", "PopupChestRoom", "KeyStatus"};
 
 using MonkeyStress = StressTest;
 

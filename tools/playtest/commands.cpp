@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/device.h"
+#include "engine/core/game_time.h"
 #include "engine/host/window_size.h"
 #include "engine/render/frame.h"
 #include "game/data/database.h"
@@ -63,16 +64,21 @@ void RunAutoplay(Call& call) {
     call.answer["drops"] = Autoplay(call.driver, strategy, call.args.Count());
 }
 
+bool IsSceneUp() {
+    // The first load starts only with the first frame.
+    return Time::FrameCount() > 0 && !LoadingManager::IsLoading();
+}
+
 void Open(Call& call) {
     const std::string name = call.args.Word();
     const int number = call.args.AtEnd() ? 0 : TruncateToInt(call.args.Number());
     // A load closes every popup and refuses a second load; and the demo is a scene.
     const auto awaitScene = [&] {
-        if (!call.driver.WaitUntil([] { return !LoadingManager::IsLoading(); }, kLongestWaitSeconds))
+        if (!call.driver.WaitUntil(IsSceneUp, kLongestWaitSeconds))
             throw std::runtime_error("The scene did not finish loading");
     };
     awaitScene();
-    OpenPanel(name, number);
+    call.answer["opened"] = OpenPanel(name, number);
     awaitScene();
 }
 

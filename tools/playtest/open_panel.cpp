@@ -30,12 +30,6 @@ void OpenDemo() {
     LoadingManager::Instance()->LoadScene(kDemoScene, {gui, hideScreen}, true);
 }
 
-void OpenChestRoom() {
-    if (!PopupChestRoom::Show())
-        throw std::runtime_error(
-            R"(The chest room opens only with three keys: save {"user": {"KeyCount": 3}})");
-}
-
 // Nothing in the game collects a key, and the key bar shows itself only when one is.
 void OpenKeyBar() {
     EventGlobalManager::Instance()->OnCollectKey.Dispatch({});
@@ -43,12 +37,13 @@ void OpenKeyBar() {
 
 }  // namespace
 
-void OpenPanel(const std::string& name, int number) {
+bool OpenPanel(const std::string& name, int number) {
+    if (name == "PopupChestRoom") return PopupChestRoom::Show();
+
     static const std::map<std::string, std::function<void(int)>> kOpeners = {
         {"Demo", [](int) { OpenDemo(); }},
         {"PopupConsent", [](int) { PopupConsent::Show(nullptr); }},
         {"KeyStatus", [](int) { OpenKeyBar(); }},
-        {"PopupChestRoom", [](int) { OpenChestRoom(); }},
         {"PopupLeaderboard", PopupLeaderboard::Show},
         {"PopupOfflineReward", [](int) { PopupOfflineReward::Show(); }},
         {"PopupNoInternet", [](int) { PopupNoInternet::Show(); }},
@@ -58,6 +53,7 @@ void OpenPanel(const std::string& name, int number) {
     if (opener == kOpeners.end())
         throw std::runtime_error(name + " is not one of the panels that no screen opens");
     opener->second(number);
+    return true;
 }
 
 }  // namespace fenwold::playtest

@@ -27,7 +27,7 @@ void KeyStatus::OnEnable() {
 }
 
 void KeyStatus::OnDisable() {
-    if (Evm()) Evm()->OnCollectKey.RemoveListener({this, &KeyStatus::CollectKey});
+    if (EventGlobalManager::HasInstance()) Evm()->OnCollectKey.RemoveListener({this, &KeyStatus::CollectKey});
 }
 
 void KeyStatus::CollectKey(Vec3 worldPos) {

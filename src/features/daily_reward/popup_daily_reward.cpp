@@ -27,7 +27,8 @@ void PopupDailyReward::RegisterEvent() {
 }
 
 void PopupDailyReward::UnregisterEvent() {
-    if (Evm()) Evm()->OnEverySecondTick.RemoveListener({this, &PopupDailyReward::UpdateClaimable});
+    if (EventGlobalManager::HasInstance())
+        Evm()->OnEverySecondTick.RemoveListener({this, &PopupDailyReward::UpdateClaimable});
 }
 
 void PopupDailyReward::UpdateClaimable() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "ads/ad_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -32,6 +34,14 @@ void Punch(Transform& object) {
     Tweens::Scale(object, kPunchScale, kPunchSeconds).SetLoops(2, LoopType::Yoyo);
 }
 
+std::vector<const TierConfig*> HighestFirst(const std::vector<TierConfig>& configured) {
+    if (configured.empty()) throw std::logic_error("No leaderboard tiers are configured");
+    std::vector<const TierConfig*> tiers;
+    for (const TierConfig& tier : configured) tiers.push_back(&tier);
+    std::ranges::stable_sort(tiers, std::ranges::greater(), &TierConfig::scoreRequire);
+    return tiers;
+}
+
 }  // namespace
 
 void PopupLeaderboard::Show(int lvScore) {
@@ -42,10 +52,15 @@ void PopupLeaderboard::Show(int lvScore) {
 
 // A climb that is still under way is finished first, so that its score and its tier count exactly once.
 void PopupLeaderboard::PrepareClimb(int lvScore) {
-    _climbDelay.Complete();
-    Tweens::Complete(*scrollRect->content);
+    FinishClimb();
     Tweens::Kill(*this);
     _levelScore = lvScore;
+    Gm()->OnLogout.AddListener({this, &PopupLeaderboard::FinishClimb});
+}
+
+void PopupLeaderboard::FinishClimb() {
+    _climbDelay.Complete();
+    Tweens::Complete(*scrollRect->content);
 }
 
 void PopupLeaderboard::Init() {
@@ -103,11 +118,12 @@ void PopupLeaderboard::UpdateRank() {
 }
 
 void PopupLeaderboard::OnClimbEnded() {
+    const TierConfig& start = *_currentTierConfig;
     // Dropping to a lower tier earns nothing.
     if (UpdateTier() && _levelScore > 0) {
         Punch(tierIcon->GetTransform());
         Punch(tierLabel->GetTransform());
-        tierReward->ClaimReward();
+        ClaimTiersAbove(start);
     } else if (const int gap = GapOnOffer()) {
         addRankButton->Show();
         addRankLabel->SetText(fmt::format("+{} scores", gap));
@@ -134,10 +150,7 @@ void PopupLeaderboard::AddRank() {
 }
 
 bool PopupLeaderboard::GetTierConfig() {
-    std::vector<const TierConfig*> tiers;
-    for (const TierConfig& tier : Cfg()->gameCfg.extraFeatureConfig.tierConfigs) tiers.push_back(&tier);
-    if (tiers.empty()) throw std::logic_error("No leaderboard tiers are configured");
-    std::ranges::stable_sort(tiers, std::ranges::greater(), &TierConfig::scoreRequire);
+    const std::vector<const TierConfig*> tiers = HighestFirst(Cfg()->gameCfg.extraFeatureConfig.tierConfigs);
 
     // A score below every tier counts as the lowest.
     const int score = std::max(Gm()->Data().user.score, tiers.back()->scoreRequire);
@@ -161,11 +174,24 @@ bool PopupLeaderboard::UpdateTier() {
 
 void PopupLeaderboard::UpdateTierReward() {
     nextTierReward->SetActive(_nextTierConfig != nullptr);
-    if (!_nextTierConfig) return;
-    if (_nextTierConfig->rewardType == RewardType::Coin) {
-        tierReward->InitCoin(_nextTierConfig->coinRewardValue);
+    if (_nextTierConfig) ShowRewardOf(*_nextTierConfig);
+}
+
+void PopupLeaderboard::ShowRewardOf(const TierConfig& tier) {
+    if (tier.rewardType == RewardType::Coin) {
+        tierReward->InitCoin(tier.coinRewardValue);
     } else {
         tierReward->InitGift();
+    }
+}
+
+void PopupLeaderboard::ClaimTiersAbove(const TierConfig& start) {
+    const std::vector<const TierConfig*> tiers = HighestFirst(Cfg()->gameCfg.extraFeatureConfig.tierConfigs);
+    for (const TierConfig* tier : tiers | std::views::reverse) {
+        if (tier->scoreRequire <= start.scoreRequire) continue;
+        if (tier->scoreRequire > _currentTierConfig->scoreRequire) break;
+        ShowRewardOf(*tier);
+        tierReward->ClaimReward();
     }
 }
 

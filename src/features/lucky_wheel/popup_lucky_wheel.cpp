@@ -54,7 +54,8 @@ void PopupLuckyWheel::RegisterEvent() {
 }
 
 void PopupLuckyWheel::UnregisterEvent() {
-    if (Evm()) Evm()->OnEverySecondTick.RemoveListener({this, &PopupLuckyWheel::UpdateSpinBtn});
+    if (EventGlobalManager::HasInstance())
+        Evm()->OnEverySecondTick.RemoveListener({this, &PopupLuckyWheel::UpdateSpinBtn});
 }
 
 void PopupLuckyWheel::UpdateSpinBtn() {
@@ -90,9 +91,13 @@ void PopupLuckyWheel::Spin() {
     const int index = Utils::GetRandomPercent() < giftRate ? _giftRewardIndex : GetRandomCoinItemIndex();
     const int turns = Random::Range(kFewestTurns, kMostTurns + 1);
     const Ref<WheelItem> prize = wheelItems.at(static_cast<std::size_t>(index));
-    Tweens::Rotate(*spin, -kSliceDegrees * static_cast<float>(index + SliceCount() * turns), kSpinSeconds)
-        .SetEase(Ease::OutQuad)
-        .OnComplete({this, [this, prize] { FinishSpin(*prize); }});
+    const float angle = -kSliceDegrees * static_cast<float>(index + SliceCount() * turns);
+    _turn =
+        Tweens::Rotate(*spin, angle, kSpinSeconds).SetEase(Ease::OutQuad).OnComplete({this, [this, prize] {
+                                                                                          OnWheelStopped(
+                                                                                              *prize);
+                                                                                      }});
+    Gm()->OnLogout.AddListener({this, &PopupLuckyWheel::FinishSpins});
 }
 
 int PopupLuckyWheel::GetRandomCoinItemIndex() const {
@@ -102,13 +107,18 @@ int PopupLuckyWheel::GetRandomCoinItemIndex() const {
     }
 }
 
-void PopupLuckyWheel::FinishSpin(WheelItem& prize) {
+void PopupLuckyWheel::OnWheelStopped(WheelItem& prize) {
     _isSpinning = false;
     prize.Claim();
     if (_waitingSpins > 0) {
         --_waitingSpins;
         Spin();
     }
+}
+
+void PopupLuckyWheel::FinishSpins() {
+    // The end of one spin starts the next that is waiting.
+    while (_turn.IsActive()) _turn.Complete();
 }
 
 }  // namespace fenwold

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/tween/tween.h"
 #include "studio/ui/panel.h"
 
 namespace fenwold {
@@ -12,7 +13,7 @@ class Text;
 class WheelItem;
 
 /// A wheel of coin prizes, spun for free once in a while and for a video at any time. A spin runs to its end
-/// and pays whether or not the popup stays open.
+/// and pays whether or not the popup stays open; if the player leaves the game, it ends at once.
 class PopupLuckyWheel : public Panel<PopupLuckyWheel, UiPanelType::PopupLuckyWheel> {
 public:
     static constexpr float kSliceDegrees = 45;
@@ -47,12 +48,14 @@ private:
     void UpdateSpinBtn();
     int SliceCount() const { return static_cast<int>(wheelItems.size()); }
     int GetRandomCoinItemIndex() const;
-    void FinishSpin(WheelItem& prize);
+    void OnWheelStopped(WheelItem& prize);
+    void FinishSpins();
 
     bool _isSpinning = false;
     int _giftRewardIndex = 0;
     /// Earned by a video that ended while the wheel was turning.
     int _waitingSpins = 0;
+    Tween _turn;
 };
 
 }  // namespace fenwold

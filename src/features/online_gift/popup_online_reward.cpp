@@ -35,7 +35,8 @@ void PopupOnlineReward::RegisterEvent() {
 }
 
 void PopupOnlineReward::UnregisterEvent() {
-    if (Evm()) Evm()->OnEverySecondTick.RemoveListener({this, &PopupOnlineReward::UpdateTimer});
+    if (EventGlobalManager::HasInstance())
+        Evm()->OnEverySecondTick.RemoveListener({this, &PopupOnlineReward::UpdateTimer});
 }
 
 void PopupOnlineReward::UpdateTimer() {

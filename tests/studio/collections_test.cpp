@@ -1,8 +1,10 @@
 #include <map>
 #include <set>
 
-#include "studio/utils.h"
 #include "studio/utils/check_source.h"
+#include "studio/utils/collections.h"
+#include "studio/utils/flags.h"
+#include "studio/utils/random_picks.h"
 #include "studio/utils/random_weighted_picker.h"
 #include "studio/utils/serialized_dictionary.h"
 #include "support/engine_test.h"

@@ -1,6 +1,9 @@
+#include "studio/utils/formats.h"
 #include "game/config/config_manager.h"
 #include "studio/tooling.h"
-#include "studio/utils.h"
+#include "studio/utils/bot_names.h"
+#include "studio/utils/calendar.h"
+#include "studio/utils/strings.h"
 #include "support/engine_test.h"
 
 namespace fenwold {

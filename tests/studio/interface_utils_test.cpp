@@ -6,9 +6,12 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "studio/gui_test.h"
-#include "studio/utils.h"
+#include "studio/utils/culture_info.h"
 #include "studio/utils/game_helper.h"
+#include "studio/utils/geometry.h"
+#include "studio/utils/interface.h"
 #include "studio/utils/mv_input.h"
+#include "studio/utils/tweening.h"
 #include "studio/utils/yielders.h"
 
 namespace fenwold {

@@ -9,6 +9,7 @@
 #include "engine/host/frame_pacer.h"
 #include "engine/host/haptics.h"
 #include "engine/host/network_watch.h"
+#include "engine/host/pause_on_exit.h"
 #include "engine/host/pointer_reader.h"
 #include "engine/host/quit_signals.h"
 #include "engine/host/window.h"
@@ -88,6 +89,7 @@ EngineOptions WindowHost::OptionsFor(std::string dataFolder) {
 }
 
 void WindowHost::Run(Engine& engine) {
+    const PauseOnExit saveIfTheDisplayGoes(engine);
     _parts->pacer.Restart();
     // Events are read after the wait, so that a frame acts on the freshest.
     for (double seconds = 0; PumpEvents(engine); seconds = WaitForNextFrame()) engine.Frame(seconds);

@@ -14,10 +14,6 @@ void GameHelper::SetActive(std::span<const Ref<SceneObject>> list, bool on) {
     for (const auto& object : list) object->SetActive(on);
 }
 
-void GameHelper::SetActive(std::span<const Ref<Transform>> list, bool on) {
-    for (const auto& object : list) object->SetActive(on);
-}
-
 void GameHelper::SetChildActive(Ref<Transform> parent, bool on, int exception) {
     for (int i = 0; parent && i < parent->ChildCount(); ++i) {
         parent->GetChild(i).SetActive(i == exception ? !on : on);

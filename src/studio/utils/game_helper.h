@@ -14,7 +14,6 @@ public:
     static PanelType GetPanelType(std::string_view name);
 
     static void SetActive(std::span<const Ref<SceneObject>> list, bool on);
-    static void SetActive(std::span<const Ref<Transform>> list, bool on);
     /// Child number `exception`, if there is one, is switched the other way.
     static void SetChildActive(Ref<Transform> parent, bool on, int exception);
 };

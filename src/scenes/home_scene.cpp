@@ -14,14 +14,16 @@ constexpr float kMeadowHeight = 0.63f;
 void BuildHomeScene(Transform& root) {
     root.CreateChild("Main Camera").Add<Camera>().background = kit::kSky;
 
-    const kit::Area window = kit::Backdrop(root, kMeadowHeight);
+    const kit::Area window = kit::Backdrop(root, {.hillHeight = kMeadowHeight, .sunburstHeight = 0.82f});
     const kit::Area ridge = window.From({0.5f, kMeadowHeight});
     ridge.Icon("backdrop/willow", {-262, -75}, 170);
     ridge.Icon("backdrop/willow", {268, -70}, 150);
-    ridge.Icon("backdrop/willow", {-1010, -60}, 300);
-    ridge.Icon("backdrop/willow", {960, -70}, 320);
-    kit::Reeds(window.From(kit::kBottomLeft), {40, -20}, 520, false);
-    kit::Reeds(window.From(kit::kBottomRight), {-40, -20}, 470, true);
+    // A tall screen shows plain grass below the hills.
+    for (const Vec2 at : {Vec2{-330, -985}, {250, -1010}, {-470, -1215}, {-60, -1240}, {440, -1225}})
+        ridge.Icon("backdrop/tuft", at, 96);
+    // Clear of the buttons, so only a wider window shows them.
+    kit::Reeds(window.From(kit::kBottom), {-730, -20}, 520, false);
+    kit::Reeds(window.From(kit::kBottom), {720, -20}, 470, true);
 }
 
 }  // namespace fenwold

@@ -46,7 +46,7 @@ TEST_F(KitTest, LargestDialogStaysOnScreenAndAboveTheBanner) {
 TEST_F(KitTest, SmallButtonTakesTapsOverTheLeastTouchSizeAndDips) {
     StartAtHome();
     auto [panel, dialog] = NewDialog({600, 600});
-    const kit::ButtonArea small = dialog.IconButton("Small", "icons/plus", {}, kit::kGreen, 60);
+    const kit::ButtonArea small = dialog.IconButton("Small", "icons/gear", {}, kit::kGreen, 60);
     Frames();
     const auto pointAt = [&](float x) { return small.GetRect().TransformPoint({x, 0}).XY(); };
     EXPECT_EQ(EventSystem::ButtonAt(pointAt(53)).Get(), small.button.Get());

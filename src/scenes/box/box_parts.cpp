@@ -99,7 +99,7 @@ void BuildBoosters(Transform& root, FruitSpawner& spawner, Animator& crate, Came
 
 BoxParts BuildBox(Transform& root) {
     Physics2D::SetGravity(kGravity);
-    kit::Backdrop(root);
+    kit::Shore(kit::Backdrop(root));
     CameraController& camera = BuildCamera(root);
     Animator& crate = box::BuildCrate(root);
     FruitManager& fruits = BuildFruitManager(root);

@@ -7,7 +7,6 @@
 #include "scenes/box/box_channels.h"
 #include "scenes/box/box_layout.h"
 #include "scenes/box/box_parts.h"
-#include "scenes/box/play_hud.h"
 #include "scenes/kit/kit.h"
 #include "studio/constants.h"
 
@@ -61,7 +60,7 @@ Ref<ComboFinishText> BuildFinishBanner(const kit::Area& canvas) {
 }  // namespace
 
 void BuildCombos(Transform& root, CameraController& camera) {
-    const kit::Area canvas = SceneCanvas(root, "Combos");
+    const kit::Area canvas = kit::SceneCanvas(root, "Combos");
     ComboController& combos = canvas.Add<ComboController>();
     combos.comboCooldown = 0.9f;
     combos.comboTextTemplate = BuildComboText;

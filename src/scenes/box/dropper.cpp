@@ -63,7 +63,7 @@ Transform& BuildGuideline(Transform& claw, FruitManager& fruits) {
 }
 
 void BuildNextBubble(Transform& root, FruitSpawner& spawner) {
-    const kit::Area canvas = SceneCanvas(root, "NextFruit");
+    const kit::Area canvas = kit::SceneCanvas(root, "NextFruit");
     const kit::Area bubble = TopBar(canvas).Group("Bubble", kNextBubbleAt, {160, 160});
     bubble.Icon("box/next_bubble", {}, 132);
     spawner.nextFruitIcon = bubble.Icon("", {0, -4}, 100);

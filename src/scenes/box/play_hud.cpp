@@ -1,9 +1,7 @@
 #include "scenes/box/play_hud.h"
 
 #include "engine/anim/animator.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_scaler.h"
 #include "game/booster/booster_button.h"
 #include "game/booster/booster_button_layout.h"
 #include "game/config/config_manager.h"
@@ -19,7 +17,8 @@ namespace {
 constexpr float kStripY = CanvasY(-1.08f);
 constexpr float kStripHeight = 76;
 constexpr float kBoosterSize = 146;
-constexpr float kBoosterPitch = 206;
+constexpr float kBoosterIconSize = 112;
+constexpr float kBoosterPitch = 194;
 
 /// Where the nth of `count` things goes, in a row about the middle.
 float InRow(std::size_t n, std::size_t count, float pitch) {
@@ -43,6 +42,7 @@ Ref<BoosterButton> BuildBoosterButton(const kit::Area& row, const BoosterConfig&
     const kit::ButtonArea button = slot.IconButton(name, config.icon.Name(), {}, kit::kAmber, kBoosterSize);
     button.OnClick(&booster, &BoosterButton::Use);
     booster.icon = button.icon;
+    booster.icon->GetRectTransform().SetSize({kBoosterIconSize, kBoosterIconSize});
     booster.quantityText = button.Badge("quantityText." + std::string(ToString(config.type)));
     booster.quantity = booster.quantityText->GetTransform().Parent();
     booster.ads = button.VideoBadge()->GetSceneObject();
@@ -87,7 +87,8 @@ Ref<BoosterButtonLayout> BuildBoosterRow(const kit::Area& window) {
     belowStrip.anchorMax = kit::kRight;
     belowStrip.SetOffsetMax({0, kStripY - kStripHeight / 2});
     const kit::Area zone = kit::SafeArea(belowStrip);
-    const kit::Area row = zone.Group("Boosters", {0, -4});
+    // The more room there is, the larger the buttons; they keep nearer to the box than to the shore.
+    const kit::Area row = zone.From({0.5f, 0.65f}).Elastic({0, -34}, 205, 0.8f, 1.2f).Group("Boosters");
 
     BoosterButtonLayout& layout = row.Add<BoosterButtonLayout>();
     const auto& boosters = ConfigManager::Instance()->gameCfg.boosterConfigGroup.boosterConfigs;
@@ -108,11 +109,6 @@ Ref<BoosterButtonLayout> BuildBoosterRow(const kit::Area& window) {
     return layout;
 }
 
-kit::Area SceneCanvas(Transform& root, std::string name) {
-    RectTransform& rect = root.CreateRect(std::move(name));
-    rect.Add<Canvas>();
-    rect.Add<CanvasScaler>().referenceResolution = kit::kReferenceSize;
-    return kit::Area(rect);
-}
+
 
 }  // namespace fenwold::box

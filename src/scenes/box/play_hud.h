@@ -23,8 +23,7 @@ Ref<FruitProgress> BuildMergeStrip(const kit::Area& window);
 /// Between the strip and the banner. It pulses during a warning and takes no taps while the game is over.
 Ref<BoosterButtonLayout> BuildBoosterRow(const kit::Area& window);
 
-/// A canvas that belongs to the scene: over the world and under every panel.
-kit::Area SceneCanvas(Transform& root, std::string name);
+
 
 }  // namespace box
 }  // namespace fenwold

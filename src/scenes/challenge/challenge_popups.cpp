@@ -42,15 +42,7 @@ ChallengeRewardUI& BuildRewards(const kit::Area& dialog, std::string_view headin
 /// The dialog's main button, which throbs.
 kit::ButtonArea GoButton(const kit::Area& parent, std::string name, std::string_view text) {
     constexpr Vec2 kSize{520, 150};
-    const kit::Area throb = parent.Group("Throb", {}, kSize);
-    kit::Pulse(throb.GetRect(), 1.04f, 1.4f);
-    return throb.Button(std::move(name), text, {}, kit::kGreen, kSize).WithIcon("icons/play");
-}
-
-void BuildTrophy(const kit::Area& dialog) {
-    const kit::Area stage = dialog.Group("Trophy", {}, {kSectionWidth, 250});
-    stage.Rays({}, 380);
-    kit::Sway(stage.Icon("rewards/trophy", {}, 260)->GetTransform(), 5, 2);
+    return parent.Throbbing({}, kSize).Button(std::move(name), text, {}, kit::kGreen, kSize);
 }
 
 }  // namespace
@@ -61,7 +53,7 @@ Ref<PopupStartChallenge> BuildPopupStartChallenge(Transform& layer) {
     dialog.CloseButton();
     panel->goal = BuildGoal(dialog);
     panel->rewardUI = BuildRewards(dialog, "Rewards");
-    GoButton(dialog, "StartChallenge", "Start").OnClick(panel, &PopupStartChallenge::StartChallenge);
+    GoButton(dialog, "StartChallenge", "Start").WithIcon("icons/play").OnClick(panel, &PopupStartChallenge::StartChallenge);
     return panel;
 }
 
@@ -69,7 +61,7 @@ Ref<PopupChallengeInit> BuildPopupChallengeInit(Transform& layer) {
     auto [panel, dialog] = kit::Dialog<PopupChallengeInit>(layer, "Ready?", kDialogSize);
     dialog.StackContent(kSectionSpacing);
     panel->goal = BuildGoal(dialog);
-    GoButton(dialog, "StartGame", "Start").OnClick(panel, &PopupChallengeInit::StartGame);
+    GoButton(dialog, "StartGame", "Start").WithIcon("icons/play").OnClick(panel, &PopupChallengeInit::StartGame);
     return panel;
 }
 
@@ -77,21 +69,21 @@ Ref<PopupChallengeWin> BuildPopupChallengeWin(Transform& layer) {
     auto [panel, dialog] = kit::Dialog<PopupChallengeWin>(layer, "You Win!", kDialogSize);
     panel->openSound = TypeSound::ChallengeWin;
     dialog.StackContent(kSectionSpacing);
-    BuildTrophy(dialog);
+    dialog.Group("Trophy", {}, {kSectionWidth, 250}).Showpiece("rewards/trophy", {}, 260);
     panel->targetPrefab = TargetCardTemplate();
     panel->targetContainer = dialog.Row({}, 24);
     panel->challengeRewardUI = BuildRewards(dialog, "You earned");
 
     const kit::Area ways = dialog.Row({}, 30);
-    ways.Button("GoHome", "Home", {}, kit::kBlue, {310, 150}).OnClick(panel, &PopupChallengeWin::GoHome);
-    ways.Button("NextLevel", "Next", {}, kit::kGreen, {380, 150})
+    ways.Button("GoHome", "Home", {}, kit::kBlue).WithIcon("icons/home").OnClick(panel, &PopupChallengeWin::GoHome);
+    ways.Button("NextLevel", "Next", {}, kit::kGreen, {350, 150}).WithIcon("icons/play")
         .OnClick(panel, &PopupChallengeWin::NextLevel);
     return panel;
 }
 
 Ref<PopupChallengeLose> BuildPopupChallengeLose(Transform& layer) {
     auto [panel, dialog] = kit::Dialog<PopupChallengeLose>(layer, "Level Lost", kDialogSize);
-    panel->title = dialog.title;
+    panel->title = kit::Named("title", dialog.title);
     panel->openSound = TypeSound::ChallengeLose;
     dialog.StackContent(kSectionSpacing);
     panel->targetPrefab = TargetCardTemplate();

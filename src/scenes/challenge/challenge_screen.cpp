@@ -12,7 +12,7 @@ namespace fenwold {
 namespace {
 
 Timer& BuildTimer(const kit::Area& bar) {
-    const Ref<Text> label = bar.Counter("timerText", "rewards/stopwatch", {-388, 0}, 276);
+    const Ref<Text> label = bar.Counter("timerText", "rewards/stopwatch", {-380, 0}, 260);
     SceneObject& object = label->GetSceneObject();
     Timer& timer = object.Add<Timer>();
     timer.timerText = label;
@@ -24,7 +24,7 @@ Timer& BuildTimer(const kit::Area& bar) {
 }
 
 ChallengeTargetManager& BuildTargets(const kit::Area& bar) {
-    const kit::Area row = bar.Row({-22, 4}, 12);
+    const kit::Area row = bar.Row({-20, 2}, 12);
     auto& targets = row.Add<ChallengeTargetManager>();
     targets.collectorPrefab = TargetSlotTemplate();
     targets.collectorContainer = row.GetRect().GetComponent<LayoutGroup>();

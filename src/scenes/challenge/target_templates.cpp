@@ -29,7 +29,7 @@ TargetTile BuildTile(Transform& parent, const char* countName, float size) {
 
 Template<ChallengeTargetCollector> TargetSlotTemplate() {
     return [](Transform& parent) -> Ref<ChallengeTargetCollector> {
-        const TargetTile tile = BuildTile(parent, "targetRemainLabel", 134);
+        const TargetTile tile = BuildTile(parent, "targetRemainLabel", 132);
         auto& slot = tile.area.Add<ChallengeTargetCollector>();
         slot.collectTrans = tile.icon->GetTransform();
         slot.targetIcon = tile.icon;

@@ -57,19 +57,19 @@ std::vector<IDemoPanel*> BuildPanelSamples(Transform& parent) {
 
 void BuildDemoScene(Transform& root) {
     root.CreateChild("Main Camera").Add<Camera>().background = kit::kSky;
-    const kit::Area window = kit::Backdrop(root);
+    const kit::Area window = kit::Backdrop(root, {.sunburstHeight = 0.8f});
+    kit::Shore(window);
     window.GetRect().name = "Demo";
     auto& controller = window.Add<UISceneController>();
 
     const kit::Area screen = kit::SafeColumn(window.GetRect());
     kit::Title(screen, {0, 560});
-    const kit::Area card = screen.Plate(kit::kDialogSkin, {0, -120}, {860, 640});
-    card.Caption("Pick a panel", {0, 215}, kit::kHeading);
-    card.Button("ShowPanel", "Show", {0, -150}, kit::kGreen, {420, 160})
+    const kit::Area card = kit::Card(screen, "Pick a Panel", {0, -70}, {860, 560});
+    card.Button("ShowPanel", "Show", {0, -130}, kit::kGreen, {420, 160})
         .WithIcon("icons/play")
         .OnClick(&controller, &UISceneController::ShowPanel);
 
-    controller.dropdown = BuildDropdown(card, {0, 70});
+    controller.dropdown = BuildDropdown(card, {0, 65});
     controller.dropdown->onValueChanged.Add(
         {&controller, [&controller](int) { controller.UpdateDropdown(); }});
     controller.demoPanels = BuildPanelSamples(window.GetRect());

@@ -5,7 +5,7 @@
 #include "scenes/kit/kit.h"
 #include "studio/demo/demo_tab_button.h"
 #include "studio/demo/demo_tab_content.h"
-#include "studio/ui/button_anim.h"
+
 
 namespace fenwold {
 namespace {
@@ -21,8 +21,8 @@ struct Ware {
 };
 
 constexpr Ware kBoosters[] = {
-    {"Sweep", "icons/booster_remove_small"}, {"Hammer", "icons/booster_remove_one"},
-    {"Upgrade", "icons/booster_upgrade"},    {"Shake", "icons/booster_shake"},
+    {"Sweep", "icons/booster_remove_small"}, {"Pop", "icons/booster_remove_one"},
+    {"Grow", "icons/booster_upgrade"},    {"Shake", "icons/booster_shake"},
     {"Coin pile", "rewards/coin_pile"},      {"Coin bag", "rewards/coin_bag"},
 };
 constexpr Ware kFruits[] = {
@@ -62,9 +62,6 @@ Ref<MVButton> BuildItem(Transform& page, const Tab& tab) {
     item.Icon(ware.art, {0, 36}, std::min(size.x - 60, size.y - 120));
     item.From(kit::kBottom).Caption(ware.name, {0, 56}, kit::Plain(42));
 
-    ButtonAnim& anim = *item.button->buttonAnim;
-    anim.showAnimType = ButtonAnim::ShowAnimType::FromScale;
-    anim.showAnimEasingType = EasingType::OutBack;
     return item.button;
 }
 
@@ -106,8 +103,7 @@ Ref<DemoShopScreen> BuildDemoShopScreen(Transform& layer) {
     kit::PaintFen(window)->raycastTarget = true;
 
     const kit::Area screen = kit::SafeColumn(window.GetRect());
-    screen.Plate(kit::kRibbon, {0, 750}, {600, 170})
-        .Caption("Shop", {0, 20}, kit::Outlined(74, kit::kRed.edge));
+    screen.Ribbon("Shop", {0, 750}, 600);
     screen.IconButton("Close", "icons/close", {440, 765}, kit::kRed).OnClick(panel, &UIPanel::Close);
 
     const kit::Area tabs = screen.Group("Tabs", {0, 525});

@@ -2,16 +2,12 @@
 
 #include "engine/ui/layout_group.h"
 #include "engine/ui/raw_image.h"
+#include "scenes/kit/height_scaler.h"
+#include "scenes/kit/motion.h"
 #include "studio/components/auto_rotate.h"
-#include "studio/widgets/money_tween.h"
 
 namespace fenwold::kit {
 namespace {
-
-constexpr float kLineHeight = 1.5f;
-constexpr float kTextMargin = 50;
-constexpr float kWidestLabel = 980;
-constexpr Vec2 kCornerMarkAt{-14, -12};
 
 template <class Layout>
 Layout& AddFittedLayout(const Area& area) {
@@ -37,12 +33,22 @@ Area Area::Overlay(std::string name, Vec2 margin) const {
     return Area(_rect->CreateRect(std::move(name)).Stretch(margin));
 }
 
-Area Area::Plate(const Skin& skin, Vec2 at, Vec2 size, Color tint) const {
+Area Area::Plate(const Skin& skin, Vec2 at, Vec2 size) const {
     const Area plate = Group("Plate", at, size);
-    Image& image = AddImage(plate.GetRect());
-    skin.ApplyTo(image);
-    image.color = tint;
+    skin.ApplyTo(AddImage(plate.GetRect()));
     return plate;
+}
+
+Area Area::Throbbing(Vec2 at, Vec2 size) const {
+    const Area group = Group("Throb", at, size);
+    Pulse(group.GetRect(), 1.04f, 1.4f);
+    return group;
+}
+
+Area Area::Elastic(Vec2 at, float naturalHeight, float leastScale, float mostScale) const {
+    const Area group = Group("Elastic", at);
+    group.GetRect().Add<HeightScaler>(naturalHeight, leastScale, mostScale);
+    return group;
 }
 
 Area Area::Row(Vec2 at, float spacing) const {
@@ -73,9 +79,11 @@ Ref<Image> Area::Icon(const std::string& art, Vec2 at, Vec2 size) const {
 }
 
 Ref<RawImage> Area::Picture(Vec2 at, Vec2 size) const {
-    constexpr Vec2 kFrame{22, 22};
-    auto& picture = Plate(kTile, at, size).Group("Picture", {0, 4}, size - kFrame * 2).Add<RawImage>();
+    // The frame hides its square corners.
+    constexpr Vec2 kUnderFrame{20, 20};
+    auto& picture = Group("Picture", at, size - kUnderFrame * 2).Add<RawImage>();
     picture.raycastTarget = false;
+    Plate(kFrame, at, size);
     return picture;
 }
 
@@ -86,82 +94,26 @@ Ref<Image> Area::Rays(Vec2 at, float size, Color tint) const {
     return rays;
 }
 
-Ref<Text> Area::Label(std::string name, Vec2 at, const LabelStyle& style, float width) const {
-    if (width == 0) {
-        const float room = _rect->Size().x;
-        width = room > 0 ? std::max(room - 2 * kTextMargin, room * 0.8f) : kWidestLabel;
-    }
-    auto& label = Group(std::move(name), at, {width, style.size * kLineHeight}).Add<Text>();
-    label.style = style.letters;
-    label.fontSize = style.size;
-    label.shrinkToFit = true;
-    return label;
+void Area::Showpiece(const std::string& art, Vec2 at, float size) const {
+    Rays(at, size * 1.5f);
+    Sway(Icon(art, at, size)->GetTransform(), 4, 2.5f);
 }
 
-Ref<Text> Area::Caption(std::string_view text, Vec2 at, const LabelStyle& style, float width) const {
-    const Ref<Text> label = Label("", at, style, width);
-    label->SetText(text);
-    return label;
-}
-
-Ref<Text> Area::Paragraph(std::string name, Vec2 at, Vec2 size, const LabelStyle& style) const {
-    const Ref<Text> label = Label(std::move(name), at, style);
-    label->GetRectTransform().SetSize(size);
-    label->wrap = true;
-    return label;
-}
-
-Ref<Text> Area::Amount(std::string name, const std::string& art, Vec2 at, const LabelStyle& style) const {
-    const Area row = Row(at, style.size * 0.25f);
-    row.Icon(art, {}, style.size * 1.25f);
-    const Ref<Text> label = row.Label(std::move(name), {}, style);
-    label->shrinkToFit = false;
-    label->fitWidth = true;
-    return label;
-}
-
-Ref<Text> Area::CoinAmount(std::string name, Vec2 at, const LabelStyle& style) const {
-    return Amount(std::move(name), "icons/coin", at, style);
-}
-
-Ref<Text> Area::Counter(std::string name, const std::string& art, Vec2 at, float width) const {
-    const Area plate = Plate(kPlate, at, {width, 110});
-    plate.From(kLeft).Icon(art, {56, 6}, 76);
-    return plate.Label(std::move(name), {36, 6}, kBody.Sized(52), width - 132);
-}
-
-Ref<Text> Area::CoinCounter(Vec2 at) const {
-    const Ref<Text> label = Counter("moneyText", "icons/coin", at);
-    label->GetSceneObject().Add<MoneyTween>().moneyText = label;
-    return label;
-}
-
-Ref<Text> Area::Badge(std::string name, std::string_view text) const {
-    const Area badge = From(kTopRight).Plate(kBadge, kCornerMarkAt, {68, 68});
-    const Ref<Text> label = badge.Label(std::move(name), {0, 2}, Plain(42, kWhite), 50);
-    label->SetText(text);
-    return label;
-}
-
-Ref<Image> Area::VideoBadge() const {
-    return From(kTopRight).Icon("icons/video", kCornerMarkAt, 70);
-}
-
-Ref<Slider> Area::ProgressBar(Vec2 at, Vec2 size, const Theme& theme) const {
+Ref<Slider> Area::ProgressBar(Vec2 at, Vec2 size) const {
     const Area track = Plate(kTrack, at, size);
     const float rim = size.y / 12;
     Image& fill = AddImage(track.Overlay("Groove", {rim, rim}).Overlay("Fill").GetRect());
-    BarFill(theme).ApplyTo(fill);
+    kBarFill.ApplyTo(fill);
 
     auto& bar = track.Add<Slider>();
     bar.fill = fill;
     return bar;
 }
 
-Ref<Image> Area::Ring(Vec2 at, float size, const Theme& theme) const {
+Ref<Image> Area::Ring(Vec2 at, float size) const {
     Icon("ui/ring", at, size)->color = kSand;
     const Ref<Image> ring = Icon("ui/ring", at, size);
-    ring->color = theme.face;
+    ring->color = kGreen.face;
     ring->type = ImageType::Filled;
     ring->fillMethod = Fill::Method::Radial;
     return ring;

@@ -59,8 +59,12 @@ public:
     Area Group(std::string name, Vec2 at = {}, Vec2 size = {}) const;
     /// As large as this area, less `margin` on each side.
     Area Overlay(std::string name, Vec2 margin = {}) const;
-    Area Plate(const Skin& skin, Vec2 at, Vec2 size, Color tint = kWhite) const;
+    Area Plate(const Skin& skin, Vec2 at, Vec2 size) const;
     Area Well(Vec2 at, Vec2 size) const { return Plate(kWell, at, size); }
+    /// Swells and shrinks, to draw the eye to the button that is built in it.
+    Area Throbbing(Vec2 at, Vec2 size) const;
+    /// Scaled by this area's height over `naturalHeight`, within limits: it takes up the slack of a tall screen.
+    Area Elastic(Vec2 at, float naturalHeight, float leastScale, float mostScale) const;
     // These three place their active children themselves, and take their size.
     Area Row(Vec2 at, float spacing) const;
     Area Column(Vec2 at, float spacing) const;
@@ -74,6 +78,8 @@ public:
     Ref<RawImage> Picture(Vec2 at, Vec2 size) const;
     /// Slowly turning rays, to go behind a prize.
     Ref<Image> Rays(Vec2 at, float size, Color tint = kGold) const;
+    /// A picture that rocks gently in its rays.
+    void Showpiece(const std::string& art, Vec2 at, float size) const;
 
     // Text. It shrinks to fit; a `width` of 0 is the area's own, less a margin.
     Ref<Text> Label(std::string name, Vec2 at, const LabelStyle& style, float width = 0) const;
@@ -81,6 +87,10 @@ public:
     Ref<Text> Caption(std::string_view text, Vec2 at, const LabelStyle& style, float width = 0) const;
     /// Several lines.
     Ref<Text> Paragraph(std::string name, Vec2 at, Vec2 size, const LabelStyle& style = kBody) const;
+    /// Several lines of fixed wording.
+    void Passage(std::string_view text, Vec2 at, Vec2 size, const LabelStyle& style = kBody) const;
+    /// A title on a red ribbon.
+    Ref<Text> Ribbon(std::string_view title, Vec2 at, float width) const;
     /// An icon and a number, centred together however long the number is.
     Ref<Text> Amount(std::string name, const std::string& art, Vec2 at, const LabelStyle& style) const;
     Ref<Text> CoinAmount(std::string name, Vec2 at, const LabelStyle& style = kNumber) const;
@@ -98,14 +108,16 @@ public:
     // Controls.
     ButtonArea Button(std::string name, std::string_view text, Vec2 at, const Theme& theme,
                       Vec2 size = kButtonSize) const;
+    /// Grey while it takes no taps. Its label is empty, for the time left.
+    ButtonArea WaitingButton(std::string name, Vec2 at, const Theme& theme, Vec2 size) const;
     ButtonArea IconButton(std::string name, const std::string& art, Vec2 at, const Theme& theme,
                           float size = kIconButtonSize) const;
     /// Dips and clicks like any other, but shows only what is built in it.
     ButtonArea BareButton(std::string name, Vec2 at, Vec2 size) const;
     Ref<ToggleButton> Toggle(std::string name, Vec2 at) const;
-    Ref<Slider> ProgressBar(Vec2 at, Vec2 size, const Theme& theme = kGreen) const;
+    Ref<Slider> ProgressBar(Vec2 at, Vec2 size) const;
     /// Answers the coloured ring, whose fill amount runs round a faint whole one.
-    Ref<Image> Ring(Vec2 at, float size, const Theme& theme = kGreen) const;
+    Ref<Image> Ring(Vec2 at, float size) const;
 
 private:
     RectTransform* _rect;
@@ -131,6 +143,9 @@ public:
     Ref<Text> label;
     Ref<Image> icon;
 };
+
+/// Names a fixed caption after the field that is about to refer to it.
+Ref<Text> Named(std::string name, Ref<Text> caption);
 
 /// An image over the whole of `rect` that lets the pointer through.
 Image& AddImage(RectTransform& rect, Sprite sprite = {});

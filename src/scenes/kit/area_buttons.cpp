@@ -26,10 +26,16 @@ void AddButtonAnim(MVButton& button) {
 }
 
 ButtonArea WithFace(ButtonArea area, const Skin& skin) {
-    Image& face = AddImage(area.GetRect());
+    Image& face = AddImage(area.Overlay("Face").GetRect());
     skin.ApplyTo(face);
     area.button->targetGraphic = face;
     return area;
+}
+
+ButtonArea WithLabel(ButtonArea pill, std::string_view text, const Theme& theme) {
+    const Vec2 size = pill.GetRect().Size();
+    pill.label = pill.Caption(text, {0, size.y * kFaceRise}, Outlined(size.y * 0.42f, theme.edge), size.x - size.y * 0.4f);
+    return pill;
 }
 
 }  // namespace
@@ -47,10 +53,14 @@ ButtonArea Area::BareButton(std::string name, Vec2 at, Vec2 size) const {
 
 ButtonArea Area::Button(std::string name, std::string_view text, Vec2 at, const Theme& theme,
                         Vec2 size) const {
-    ButtonArea pill = WithFace(BareButton(std::move(name), at, size), Pill(theme));
-    pill.label = pill.Caption(text, {0, size.y * kFaceRise}, Outlined(size.y * 0.42f, theme.edge),
-                              size.x - size.y * 0.4f);
-    return pill;
+    return WithLabel(WithFace(BareButton(std::move(name), at, size), Pill(theme)), text, theme);
+}
+
+ButtonArea Area::WaitingButton(std::string name, Vec2 at, const Theme& theme, Vec2 size) const {
+    // The coloured face vanishes from over a grey one.
+    const ButtonArea pill = WithFace(WithFace(BareButton(std::move(name), at, size), Pill(kGrey)), Pill(theme));
+    pill.button->disabledColor = kWhite.WithAlpha(0);
+    return WithLabel(pill, "", theme);
 }
 
 ButtonArea Area::IconButton(std::string name, const std::string& art, Vec2 at, const Theme& theme,

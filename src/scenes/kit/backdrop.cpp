@@ -1,7 +1,6 @@
 #include "scenes/kit/backdrop.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/panels.h"
 
@@ -10,6 +9,9 @@ namespace {
 
 /// Canvases below 0 are drawn behind the world.
 constexpr int kBehindWorld = -1;
+// The colours that the pictures of the hills and the shore end in.
+constexpr Color kNearestGrass = Color::Hex(0x368D6A);
+constexpr Color kNearestWater = Color::Hex(0x93E0E6);
 
 struct Cloud {
     const char* art;
@@ -26,51 +28,63 @@ constexpr Cloud kClouds[] = {
     {"backdrop/cloud_3", {0.70f, 0.87f}, 190, 80, 29},
 };
 
-/// The picture keeps its shape: copies fill a wide window, and plain grass the foot of a tall one.
-void PaintHills(const Area& window, float height) {
+/// A picture from `top` down, which keeps its shape: copies fill a wide window, and `foot` the rest of a tall
+/// one. Answers an area centred on its top edge.
+Area PaintBand(const Area& window, const char* picture, float topShare, float topOffset, Color foot) {
     constexpr int kCopiesToEachSide = 2;
     constexpr float kSeamOverlap = 4;
-    constexpr Color kNearestGrass = Color::Hex(0x368D6A);
-    const Sprite art = Sprite::Load("backdrop/hills");
+    const Sprite art = Sprite::Load(picture);
     const Vec2 size = art.Size();
 
-    const Area land = window.Overlay("Hills");
-    land.GetRect().anchorMax.y = height;
+    const Area band = window.Overlay("Band");
+    band.GetRect().anchorMax.y = topShare;
+    band.GetRect().SetOffsetMax({0, topOffset});
 
-    RectTransform& foot = land.Overlay("Grass").GetRect();
+    RectTransform& rest = band.Overlay("Foot").GetRect();
     // It starts below the window, or it would turn inside out where the picture reaches the bottom.
-    foot.anchorMin.y = -1;
-    foot.SetOffsetMax({0, kSeamOverlap - size.y});
-    Image& grass = AddImage(foot);
-    grass.type = ImageType::Solid;
-    grass.color = kNearestGrass;
+    rest.SetOffsetMin({0, -size.y - kReferenceSize.y});
+    rest.SetOffsetMax({0, kSeamOverlap - size.y});
+    Image& plain = AddImage(rest);
+    plain.type = ImageType::Solid;
+    plain.color = foot;
 
     for (int copy = -kCopiesToEachSide; copy <= kCopiesToEachSide; ++copy) {
         const Vec2 at{static_cast<float>(copy) * size.x, -size.y / 2};
-        AddImage(land.From(kTop).Group("Hill", at, size + Vec2{kSeamOverlap, 0}).GetRect(), art);
+        AddImage(band.From(kTop).Group("Copy", at, size + Vec2{kSeamOverlap, 0}).GetRect(), art);
     }
+    return band.From(kTop);
 }
 
 }  // namespace
 
-Ref<Image> PaintFen(const Area& window, float hillHeight) {
+Ref<Image> PaintFen(const Area& window, const Fen& fen) {
     Image& sky = AddImage(window.Overlay("Sky").GetRect(), Sprite::Load("backdrop/sky"));
+    if (fen.sunburstHeight) window.From({0.5f, *fen.sunburstHeight}).Rays({}, 1050, kWhite.WithAlpha(0.6f));
 
+    // The sun and these willows stand beside the portrait column, for a wide window.
+    window.From(kTop).Icon("backdrop/sun", {-1060, -250}, 400);
     for (const Cloud& cloud : kClouds) {
         const Area place = window.From(cloud.place).Group("Cloud");
         Drift(place.Icon(cloud.art, {}, cloud.width)->GetTransform(), cloud.drift, cloud.seconds);
     }
-
-    PaintHills(window, hillHeight);
+    const Area ridge = PaintBand(window, "backdrop/hills", fen.hillHeight, 0, kNearestGrass);
+    ridge.Icon("backdrop/willow", {-1010, -60}, 300);
+    ridge.Icon("backdrop/willow", {960, -70}, 320);
     return sky;
 }
 
-Area Backdrop(Transform& sceneRoot, float hillHeight) {
-    const Area window(sceneRoot.CreateRect("Backdrop"));
-    window.Add<Canvas>().sortingOrder = kBehindWorld;
-    window.Add<CanvasScaler>().referenceResolution = kReferenceSize;
-    PaintFen(window, hillHeight);
+Area Backdrop(Transform& sceneRoot, const Fen& fen) {
+    const Area window = SceneCanvas(sceneRoot, "Backdrop");
+    window.GetRect().GetComponent<Canvas>()->sortingOrder = kBehindWorld;
+    PaintFen(window, fen);
     return window;
+}
+
+void Shore(const Area& window) {
+    // 120 deep at the reference height, and a quarter of any further height more.
+    const Area bank = PaintBand(window, "backdrop/shore", 0.25f, 120 - kReferenceSize.y / 4, kNearestWater);
+    Reeds(bank, {-515, -110}, 140, false);
+    Reeds(bank, {520, -100}, 130, true);
 }
 
 void Reeds(const Area& area, Vec2 foot, float height, bool mirrored) {

@@ -29,6 +29,7 @@ constexpr Theme kBlue{"blue", Color::Hex(0x3FA9DC), Color::Hex(0x1B5F8E)};
 constexpr Theme kAmber{"amber", Color::Hex(0xFFB53D), Color::Hex(0xA85C0C)};
 /// A title, a badge or the way out.
 constexpr Theme kRed{"red", Color::Hex(0xF0566A), Color::Hex(0x96223C)};
+/// Has to wait.
 constexpr Theme kGrey{"grey", Color::Hex(0xB3ADA4), Color::Hex(0x6E675E)};
 
 struct LabelStyle {

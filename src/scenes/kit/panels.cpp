@@ -4,6 +4,7 @@
 #include "ads/banner/banner_padding_adapter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_group.h"
 #include "studio/ui/panel_anim.h"
 
@@ -13,12 +14,23 @@ namespace {
 Ref<Text> AddRibbon(const Area& dialog, std::string_view title) {
     // It leaves the corner to the close button.
     const float width = std::min(dialog.GetRect().Size().x - 170, 780.0f);
-    const Area ribbon = dialog.From(kTop).Plate(kRibbon, {0, -10}, {width, 170});
-    ribbon.Add<IgnoreLayout>();
-    return ribbon.Caption(title, {0, 17}, Outlined(74, kRed.edge), width - 170);
+    return dialog.From(kTop).Ribbon(title, {0, -10}, width);
 }
 
 }  // namespace
+
+Area SceneCanvas(Transform& sceneRoot, std::string name) {
+    const Area canvas(sceneRoot.CreateRect(std::move(name)));
+    canvas.Add<Canvas>();
+    canvas.Add<CanvasScaler>().referenceResolution = kReferenceSize;
+    return canvas;
+}
+
+Area Card(const Area& parent, std::string_view title, Vec2 at, Vec2 size) {
+    const Area card = parent.Plate(kDialogSkin, at, size);
+    AddRibbon(card, title);
+    return card;
+}
 
 Area SafeArea(RectTransform& parent) {
     RectTransform& safe = parent.CreateRect("SafeArea").Stretch();
@@ -59,7 +71,7 @@ DialogArea SetUpDialog(UIPanel& panel, std::string_view title, Vec2 size) {
     Dim(panel.GetRectTransform());
     // A little low, to make up for the ribbon on top.
     DialogArea dialog(SafeArea(panel.GetRectTransform()).Plate(kDialogSkin, {0, -30}, size).GetRect(), panel);
-    if (!title.empty()) dialog.title = AddRibbon(dialog, title);
+    dialog.title = AddRibbon(dialog, title);
 
     PanelAnim& anim = *panel.panelAnimator;
     anim.popup = dialog;

@@ -22,7 +22,7 @@ public:
     /// Stacks the active children from the top, and makes the dialog as tall as they need.
     void StackContent(float spacing) const;
 
-    /// On the ribbon; nothing if the title is empty.
+    /// On the ribbon.
     Ref<Text> title;
 
 private:
@@ -34,6 +34,11 @@ struct Built {
     Ref<T> panel;
     Content content;
 };
+
+/// A canvas that belongs to a scene: over the world and under every panel.
+Area SceneCanvas(Transform& sceneRoot, std::string name);
+/// A dialog's box and ribbon, for what is no popup of its own.
+Area Card(const Area& parent, std::string_view title, Vec2 at, Vec2 size);
 
 /// The part of `parent` that the banner leaves free.
 Area SafeArea(RectTransform& parent);

@@ -18,8 +18,6 @@ Skin Square(const Theme& theme) {
     return {std::string("ui/square_") + theme.name, {48, 0, 48, 0}};
 }
 
-Skin BarFill(const Theme& theme) {
-    return {std::string("ui/fill_") + theme.name, {26, 0, 26, 0}};
-}
+
 
 }  // namespace fenwold::kit

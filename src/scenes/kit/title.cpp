@@ -8,9 +8,7 @@ void Title(const Area& area, Vec2 at) {
     constexpr Vec2 kSize{900, 480};
     constexpr LabelStyle kLetters = Outlined(140, kInk, kCream);
 
-    const Area place = area.Group("Title", at, kSize);
-    place.Rays({0, 20}, 1050, kWhite.WithAlpha(0.55f));
-    const Area emblem = place.Overlay("Emblem");
+    const Area emblem = area.Group("Title", at, kSize).Overlay("Emblem");
     emblem.Icon("backdrop/title_emblem", {}, kSize);
     emblem.Caption("Fenwold", {0, -103}, kLetters, 680);
     Bob(emblem.GetRect(), 14, 4);

@@ -4,7 +4,7 @@
 
 namespace fenwold::kit {
 
-/// The game's name on its sign, afloat in a sunburst; 900 by 480.
+/// The game's name on its sign, afloat; 900 by 480.
 void Title(const Area& area, Vec2 at);
 
 }  // namespace fenwold::kit

@@ -10,15 +10,21 @@ namespace fenwold {
 namespace {
 
 // Shares of the screen, so that a tall one spreads them out.
-constexpr Vec2 kTitlePlace{0.5f, 0.775f};
-constexpr Vec2 kRewardsPlace{0.5f, 0.52f};
-constexpr Vec2 kPondPlace{0.5f, 0.345f};
+constexpr Vec2 kTitlePlace{0.5f, 0.8f};
+constexpr Vec2 kRewardsPlace{0.5f, 0.54f};
+constexpr Vec2 kPondPlace{0.5f, 0.355f};
+constexpr Vec2 kPetCarePlace{0.5f, 0.195f};
+constexpr Vec2 kWaysPlace{0.5f, 0.076f};
+
+/// The title and the pond give way on a low screen, so that the tallest pet's leap stays under the sign.
+kit::Area Scenery(const kit::Area& screen, Vec2 place) {
+    return screen.From(place).Elastic({}, 1900, 0.9f, 1.1f);
+}
 
 /// Answers an area centred on the lily pad.
 kit::Area AddPond(const kit::Area& screen) {
-    const kit::Area pond = screen.From(kPondPlace).Group("Pond", {}, {960, 380});
-    kit::Reeds(pond, {-360, 70}, 300, false);
-    kit::Reeds(pond, {370, 60}, 260, true);
+    const kit::Area pond = Scenery(screen, kPondPlace);
+    kit::Reeds(pond, {375, 60}, 250, true);
     pond.Icon("backdrop/pond", {}, {960, 380});
     pond.Icon("backdrop/lily_pad", {}, {560, 180});
     return pond;
@@ -28,9 +34,9 @@ kit::Area AddPond(const kit::Area& screen) {
 
 Ref<MainScreen> BuildMainScreen(Transform& layer) {
     auto [panel, screen] = kit::Screen<MainScreen>(layer);
-    kit::Title(screen.From(kTitlePlace), {});
+    kit::Title(Scenery(screen, kTitlePlace), {});
     const kit::Area pond = AddPond(screen);
-    panel->petCare = BuildPetCare(pond, screen.From(kit::kBottom).Group("PetCare", {0, 335}));
+    panel->petCare = BuildPetCare(pond, screen.From(kPetCarePlace).Group("PetCare"));
 
     BuildRewardButtons(screen.From(kRewardsPlace));
     screen.From(kit::kTopLeft).CoinCounter({200, -100});
@@ -38,14 +44,13 @@ Ref<MainScreen> BuildMainScreen(Transform& layer) {
         .IconButton("ShowSetting", "icons/gear", {-102, -100}, kit::kBlue)
         .OnClick(panel, &MainScreen::ShowSetting);
 
-    const kit::Area ways = screen.From(kit::kBottom).Row({0, 135}, 40);
-    ways.Button("StartChallenge", "Challenge", {}, kit::kBlue, {420, 190})
+    const kit::Area ways = screen.From(kWaysPlace).Row({}, 36);
+    ways.Button("StartChallenge", "Challenge", {}, kit::kBlue, {420, 180})
         .OnClick(panel, &MainScreen::StartChallenge);
-    const kit::Area start = ways.Group("Start", {}, {540, 190});
-    start.Button("StartGame", "Start", {}, kit::kGreen, {540, 190})
+    constexpr Vec2 kStartSize{520, 180};
+    ways.Throbbing({}, kStartSize).Button("StartGame", "Start", {}, kit::kGreen, kStartSize)
         .WithIcon("icons/play")
         .OnClick(panel, &MainScreen::StartGame);
-    kit::Pulse(start.GetRect(), 1.035f, 1.8f);
     return panel;
 }
 

@@ -7,6 +7,8 @@
 namespace fenwold {
 namespace {
 
+constexpr float kTitleHeight = 0.68f;
+
 void AddHoppingFruits(const kit::Area& area, Vec2 at) {
     const kit::Area row = area.Row(at, 6);
     float seconds = 0.7f;
@@ -26,13 +28,14 @@ Ref<UILoading> BuildLoadingScreen(Transform& layer) {
 
     const kit::Area window = kit::Area(holder).Overlay("Root");
     loading.root = window.Add<Canvas>();
-    loading.loadingBg = kit::PaintFen(window);
+    loading.loadingBg = kit::PaintFen(window, {.sunburstHeight = kTitleHeight});
     loading.loadingBg->raycastTarget = true;
-    kit::Title(window.From({0.5f, 0.68f}), {});
+    kit::Shore(window);
+    kit::Title(window.From({0.5f, kTitleHeight}), {});
 
     const kit::Area foot = window.From({0.5f, 0.24f});
     AddHoppingFruits(foot, {0, 115});
-    loading.progressBar = foot.ProgressBar({}, {760, 72}, kit::kAmber);
+    loading.progressBar = foot.ProgressBar({}, {760, 72});
     loading.loadingLb = foot.Label("loadingLb", {0, -100}, kit::Outlined(56, kit::kGreen.edge), 760);
     loading.loadingLb->SetText("Loading...");
 

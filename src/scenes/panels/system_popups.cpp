@@ -64,7 +64,7 @@ Ref<PopupNoInternet> BuildPopupNoInternet(Transform& layer) {
     auto [panel, dialog] = kit::Dialog<PopupNoInternet>(layer, "No Internet", {840, 680});
     dialog.CloseButton();
     dialog.Well({0, 65}, {720, 300}).Icon("icons/no_internet", {}, 240);
-    dialog.Paragraph("", {0, -190}, {660, 150})->SetText("Check your connection and try again.");
+    dialog.Passage("Check your connection\nand try again.", {0, -190}, {660, 150});
     return panel;
 }
 

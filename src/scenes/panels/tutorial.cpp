@@ -14,13 +14,15 @@ Ref<Image> FruitIcon(const kit::Area& area, int level, Vec2 at, float size) {
 }
 
 /// A card over the dimmed screen. Answers the place for its picture.
-kit::Area Card(const kit::Area& step, std::string_view heading, std::string_view words) {
+kit::Area Lesson(const kit::Area& step, std::string_view heading, std::string_view words) {
     kit::Dim(step.GetRect());
-    const kit::Area card = step.Plate(kit::kDialogSkin, {0, 80}, {880, 920});
-    card.Caption(heading, {0, 365}, kit::kAccent.Sized(72));
-    card.Paragraph("Words", {0, -300}, {760, 170})->SetText(words);
-    kit::Pulse(step.Caption("Tap to go on", {0, -480}, kit::Outlined(56))->GetTransform(), 1.08f, 1.2f);
-    return card.Well({0, 50}, {760, 470});
+    const kit::Area card = kit::Card(kit::SafeArea(step.GetRect()), heading, {0, -30}, {880, 1040});
+    card.Passage(words, {0, -205}, {760, 170});
+
+    const kit::Area prompt = card.Row({0, -385}, 24);
+    kit::Pulse(prompt.Icon("tutorial/hand", {}, {90, 108})->GetTransform(), 0.85f, 0.9f);
+    prompt.Caption("Tap to go on", {}, kit::kAccent, 350);
+    return card.Well({0, 150}, {760, 470});
 }
 
 void PictureMerging(const kit::Area& picture) {
@@ -53,7 +55,7 @@ void BuildDragStep(const kit::Area& step) {
     const Ref<Image> hand = step.Icon("tutorial/hand", {-176, box::CanvasY(7.5f)}, {200, 240});
     kit::Drift(hand->GetTransform(), 400, 2.4f);
     const kit::Area note = step.Plate(kit::kTile, {0, box::CanvasY(4.4f)}, {680, 230});
-    note.Paragraph("Words", {0, 6}, {620, 170}, kit::kHeading)->SetText("Drag to aim,\nlet go to drop!");
+    note.Passage("Drag to aim,\nlet go to drop!", {0, 6}, {620, 170}, kit::kHeading);
 }
 
 }  // namespace
@@ -61,9 +63,9 @@ void BuildDragStep(const kit::Area& step) {
 Ref<PopupTutorial> BuildPopupTutorial(Transform& layer) {
     auto [panel, window] = kit::Blank<PopupTutorial>(layer);
     const kit::Area merging = window.Overlay("Merging");
-    PictureMerging(Card(merging, "Match and grow", "Two fruits of a kind merge\ninto the next one up."));
+    PictureMerging(Lesson(merging, "Match and Grow", "Two fruits of a kind merge\ninto the next one up."));
     const kit::Area fullBox = window.Overlay("FullBox");
-    PictureFullBox(Card(fullBox, "Mind the line", "Four fruits over the line\nand the game is over."));
+    PictureFullBox(Lesson(fullBox, "Mind the Line", "Four fruits over the line\nand the game is over."));
     const kit::Area drag = window.Overlay("Drag");
     BuildDragStep(drag);
     panel->steps = {merging, fullBox, drag};

@@ -7,8 +7,7 @@ namespace fenwold {
 Ref<PopupUseBooster> BuildPopupUseBooster(Transform& layer) {
     auto [panel, dialog] = kit::Dialog<PopupUseBooster>(layer, "Booster", {840, 960});
     dialog.CloseButton();
-    panel->boosterName = dialog.title;
-    panel->boosterName->GetSceneObject().name = "boosterName";
+    panel->boosterName = kit::Named("boosterName", dialog.title);
 
     dialog.Rays({0, 150}, 480);
     panel->boosterIcon = dialog.Plate(kit::Square(kit::kAmber), {0, 150}, {260, 260}).Icon("", {0, 10}, 190);
@@ -19,7 +18,8 @@ Ref<PopupUseBooster> BuildPopupUseBooster(Transform& layer) {
     panel->useButton = dialog.Button("Use", "Use", kButtonAt, kit::kGreen, kButtonSize)
                            .OnClick(panel, &PopupUseBooster::Use);
     const kit::ButtonArea useAds = dialog.Button("UseAds", "Use", kButtonAt, kit::kGreen, kButtonSize);
-    panel->useAdsButton = useAds.WithIcon("icons/video").OnClick(panel, &PopupUseBooster::UseAds);
+    useAds.VideoBadge();
+    panel->useAdsButton = useAds.OnClick(panel, &PopupUseBooster::UseAds);
 
     const BoxChannels& channels = BoxChannels::Get();
     panel->useBoosterEventMap = channels.useBooster;

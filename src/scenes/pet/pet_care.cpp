@@ -10,7 +10,7 @@
 namespace fenwold {
 namespace {
 
-constexpr float kPetScale = 1.15f;
+constexpr float kPetScale = 1.08f;
 constexpr Color kShadow = Color::Hex(0x14502A, 0.2f);
 constexpr Vec2 kCanvas{pet::kCanvasSize, pet::kCanvasSize};
 
@@ -42,7 +42,7 @@ Pet& BuildPet(const kit::Area& pad, const pet::Stage& stage) {
 
 void BuildProgress(const kit::Area& row, PetCareController& care) {
     const kit::Area gauge = row.Group("Progress", {}, {480, 130});
-    care.progressSlider = gauge.ProgressBar({36, 0}, {400, 76}, kit::kAmber);
+    care.progressSlider = gauge.ProgressBar({36, 0}, {400, 76});
     care.progressText = gauge.Label("progressText", {36, 2}, kit::Outlined(48), 320);
     gauge.Icon("icons/star", {-186, 4}, 108);
 }

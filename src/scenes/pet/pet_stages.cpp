@@ -153,8 +153,8 @@ Stage Frog() {
              {"eyes", {256, 168}},
              {"hat", {256, 140}}},
             Idle({Wave("hat", Channel::Angle, 3, 2), Wave(kBody, Channel::Angle, 1.5f, 1)}),
-            {kActionSeconds, Jump(110, 0.26f, 0.9f) + RaiseArms(120, 120, 0.4f, 0.75f) +
-                                 Tracks{Toss("hat", 50, 0.5f, 1.1f), Croak(0.35f, 0.95f)}}};
+            {kActionSeconds, Jump(90, 0.26f, 0.9f) + RaiseArms(120, 120, 0.4f, 0.75f) +
+                                 Tracks{Toss("hat", 36, 0.5f, 1.1f), Croak(0.35f, 0.95f)}}};
 }
 
 /// His right hand holds the sceptre, and hardly moves.
@@ -162,7 +162,7 @@ Stage King() {
     const AnimationTrack swell{
         kFigure,
         Channel::Scale,
-        {{0, 1}, {0.2f, 0.94f}, {0.45f, 1.1f, Ease::OutBack}, {1.05f, 1.1f}, {1.35f, 1}}};
+        {{0, 1}, {0.2f, 0.94f}, {0.45f, 1.06f, Ease::OutBack}, {1.05f, 1.06f}, {1.35f, 1}}};
     const AnimationTrack flare{
         "cape", Channel::ScaleX, {{0.2f, 1}, {0.5f, 1.2f}, {0.75f, 1.1f}, {1, 1.2f}, {1.35f, 1}}};
     return {"5_king",
@@ -177,7 +177,7 @@ Stage King() {
              {"crown", {256, 128}}},
             Idle({Wave("cape", Channel::ScaleX, 0.025f, 2), Wave("crown", Channel::Angle, 3, 1)}),
             {kActionSeconds,
-             RaiseArms(115, 12, 0.4f, 1.05f) + Tracks{swell, flare, Toss("crown", 60, 0.35f, 1.05f),
+             RaiseArms(115, 12, 0.4f, 1.05f) + Tracks{swell, flare, Toss("crown", 36, 0.35f, 1.05f),
                                                       Wave("crown", Channel::Angle, 14, 2, kActionSeconds),
                                                       Croak(0.4f, 1.05f)}}};
 }

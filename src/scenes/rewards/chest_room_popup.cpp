@@ -52,13 +52,13 @@ void AddKeys(PopupChestRoom& panel, const kit::Area& foot) {
 }  // namespace
 
 Ref<PopupChestRoom> BuildPopupChestRoom(Transform& layer) {
-    auto [panel, dialog] = kit::Dialog<PopupChestRoom>(layer, "Chest Room", {960, 1250});
+    auto [panel, dialog] = kit::Dialog<PopupChestRoom>(layer, "Chest Room", {960, 1380});
     dialog.CloseButton();
-    dialog.Caption("One key opens one chest", {0, 475}, kit::kNote.Sized(44));
-    const kit::Area grid = dialog.Grid({0, -40}, 3, kCellSize, {20, 20});
+    dialog.Caption("One key opens one chest", {0, 540}, kit::kNote.Sized(44));
+    const kit::Area grid = dialog.Grid({0, 30}, 3, kCellSize, {20, 20});
     for (int index = 0; index < PopupChestRoom::kChestCount; ++index)
         panel->chestItems.push_back(AddChest(grid, index));
-    AddKeys(*panel, dialog.From(kit::kBottom).Group("Foot", {0, 20}));
+    AddKeys(*panel, dialog.From(kit::kBottom).Group("Foot", {0, 145}));
     return panel;
 }
 

@@ -59,7 +59,7 @@ Ref<PopupDailyReward> BuildPopupDailyReward(Transform& layer) {
 
     // The two buttons keep to different sides, so that a second tap on Claim starts no video.
     const kit::Area due = dialog.Group("Claimable", {0, -510});
-    due.Paragraph("", {-225, 6}, {380, 140})->SetText("Today's reward is ready!");
+    due.Passage("Today's reward is ready!", {-225, 6}, {380, 140});
     due.Button("ClaimReward", "Claim", {220, 0}, kit::kGreen, {410, 150})
         .OnClick(panel, &PopupDailyReward::ClaimReward);
     panel->claimable = due;
@@ -68,7 +68,7 @@ Ref<PopupDailyReward> BuildPopupDailyReward(Transform& layer) {
     waiting.Button("SkipDay", "Skip a day", {-220, 0}, kit::kBlue, {410, 150})
         .OnClick(panel, &PopupDailyReward::SkipDay)
         .VideoBadge();
-    waiting.Paragraph("", {230, 6}, {380, 140})->SetText("or come back tomorrow");
+    waiting.Passage("or come back tomorrow", {230, 6}, {380, 140});
     panel->notClaimable = waiting;
     return panel;
 }

@@ -13,8 +13,7 @@ constexpr Vec2 kFootAt{0, -345};
 Ref<Text> AddShowcase(const kit::Area& dialog, const std::string& art, const char* caption,
                       std::string name) {
     const kit::Area well = dialog.Well({0, 75}, {760, 590});
-    well.Rays({0, 90}, 400);
-    kit::Sway(well.Icon(art, {0, 90}, 290)->GetTransform(), 3, 3);
+    well.Showpiece(art, {0, 90}, 280);
     well.Caption(caption, {0, -115}, kit::kNote.Sized(44));
     return well.CoinAmount(std::move(name), {0, -208}, kit::kNumber.Sized(88));
 }

@@ -19,7 +19,8 @@ std::vector<Ref<RectTransform>> AddKeySlots(const kit::Area& bar) {
 }
 
 void BuildKeyBar(const kit::Area& window) {
-    const kit::Area bar = window.From(kit::kTop).Plate(kit::kPlate, {0, -250}, {440, 126});
+    // Between the home screen's coins and its settings button.
+    const kit::Area bar = window.From(kit::kTop).Plate(kit::kPlate, {98, -100}, {400, 110});
     auto& status = bar.Add<KeyStatus>();
     status.canvasGroup = bar.Add<CanvasGroup>();
     status.keys = AddKeySlots(bar);

@@ -57,7 +57,7 @@ Ref<TierReward> AddTierReward(const kit::Area& card) {
 void AddTier(PopupLeaderboard& panel, const kit::Area& header) {
     header.Rays({-315, 0}, 250);
     panel.tierIcon = header.Icon("", {-315, 0}, 200);
-    panel.tierLabel = header.Label("tierLabel", {0, 36}, kit::kHeading.Sized(66), 380);
+    panel.tierLabel = header.Label("tierLabel", {0, 36}, kit::kHeading, 350);
 
     const kit::Area range = header.Row({0, -44}, 10);
     panel.tierMinScoreLabel = range.Label("tierMinScoreLabel", {}, kRangeStyle, 155);
@@ -72,30 +72,33 @@ void AddTier(PopupLeaderboard& panel, const kit::Area& header) {
     panel.tierReward = AddTierReward(card);
 }
 
-// They sit on the dialog's lower edge, so that it has no hole in it while none is shown.
-void AddButtons(PopupLeaderboard& panel, const kit::Area& edge) {
-    panel.continueButton = edge.Button("Close.Continue", "Continue", {}, kit::kGreen, {440, 150})
+void AddButtons(PopupLeaderboard& panel, const kit::Area& foot) {
+    // Often no button is shown. These fill the foot then, and the buttons cover them.
+    foot.Passage("Every point\nlifts you higher", {-235, 4}, {310, 104}, kit::kNote.Sized(42));
+    for (const float side : {-1.0f, 0.0f, 1.0f})
+        foot.Icon("icons/star", {205 + side * 100, 4}, side == 0 ? 104 : 76);
+
+    panel.continueButton = foot.Button("Close.Continue", "Continue", {205, 0}, kit::kGreen, {440, 150})
                                .OnClick(&panel, &UIPanel::Close)
                                .button;
-    panel.refuseAddRankButton = edge.Button("Close.Refuse", "No thanks", {-235, 0}, kit::kBlue, {380, 150})
+    panel.refuseAddRankButton = foot.Button("Close.Refuse", "No thanks", {-235, 0}, kit::kBlue, {380, 150})
                                     .OnClick(&panel, &UIPanel::Close)
                                     .button;
-    const kit::ButtonArea add = edge.Button("AddRank", "", {205, 0}, kit::kGreen, {440, 150})
+    const kit::ButtonArea add = foot.Button("AddRank", "", {205, 0}, kit::kGreen, {440, 150})
                                     .OnClick(&panel, &PopupLeaderboard::AddRank);
     add.VideoBadge();
-    add.label->GetSceneObject().name = "addRankLabel";
     panel.addRankButton = add.button;
-    panel.addRankLabel = add.label;
+    panel.addRankLabel = kit::Named("addRankLabel", add.label);
 }
 
 }  // namespace
 
 Ref<PopupLeaderboard> BuildPopupLeaderboard(Transform& layer) {
-    auto [panel, dialog] = kit::Dialog<PopupLeaderboard>(layer, "Leaderboard", {960, 1240});
+    auto [panel, dialog] = kit::Dialog<PopupLeaderboard>(layer, "Leaderboard", {960, 1380});
     dialog.CloseButton();
-    AddTier(*panel, dialog.Group("Tier", {0, 385}));
-    AddList(*panel, dialog, {0, -125});
-    AddButtons(*panel, dialog.From(kit::kBottom).Group("Buttons", {0, 10}));
+    AddTier(*panel, dialog.Group("Tier", {0, 455}));
+    AddList(*panel, dialog, {0, -55});
+    AddButtons(*panel, dialog.From(kit::kBottom).Group("Buttons", {0, 148}));
     return panel;
 }
 

@@ -47,7 +47,7 @@ Ref<LuckyWheelProgress> AddProgress(const kit::Area& well) {
     constexpr float kSpins = PopupLuckyWheel::kSpinsPerRound;
     auto& progress = well.Add<LuckyWheelProgress>();
     progress.progressTxt = well.Label("progressTxt", {-195, -54}, kit::kBody, 380);
-    progress.progressSlider = well.ProgressBar({-14, 58}, {710, 52}, kit::kAmber);
+    progress.progressSlider = well.ProgressBar({-14, 58}, {710, 52});
     progress.progressSlider->SetMaxValue(kSpins);
 
     const kit::Area bar(progress.progressSlider->GetRectTransform());
@@ -77,11 +77,10 @@ Ref<PopupLuckyWheel> BuildPopupLuckyWheel(Transform& layer) {
     // The dialog covers the home screen's counter, and the player should see the prize arrive.
     well.CoinCounter({225, -58});
 
-    const kit::ButtonArea free = dialog.Button("FreeSpin", "", {-220, -606}, kit::kGreen, {410, 150})
+    const kit::ButtonArea free = dialog.WaitingButton("FreeSpin", {-220, -606}, kit::kGreen, {410, 150})
                                      .OnClick(panel, &PopupLuckyWheel::FreeSpin);
     panel->spinBtn = free.button;
-    panel->spinBtnLabel = free.label;
-    free.label->GetSceneObject().name = "spinBtnLabel";
+    panel->spinBtnLabel = kit::Named("spinBtnLabel", free.label);
     dialog.Button("SpinAds", "Extra spin", {220, -606}, kit::kBlue, {410, 150})
         .OnClick(panel, &PopupLuckyWheel::SpinAds)
         .VideoBadge();

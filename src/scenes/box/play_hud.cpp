@@ -109,6 +109,4 @@ Ref<BoosterButtonLayout> BuildBoosterRow(const kit::Area& window) {
     return layout;
 }
 
-
-
 }  // namespace fenwold::box

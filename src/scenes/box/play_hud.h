@@ -23,7 +23,5 @@ Ref<FruitProgress> BuildMergeStrip(const kit::Area& window);
 /// Between the strip and the banner. It pulses during a warning and takes no taps while the game is over.
 Ref<BoosterButtonLayout> BuildBoosterRow(const kit::Area& window);
 
-
-
 }  // namespace box
 }  // namespace fenwold

@@ -53,7 +53,9 @@ Ref<PopupStartChallenge> BuildPopupStartChallenge(Transform& layer) {
     dialog.CloseButton();
     panel->goal = BuildGoal(dialog);
     panel->rewardUI = BuildRewards(dialog, "Rewards");
-    GoButton(dialog, "StartChallenge", "Start").WithIcon("icons/play").OnClick(panel, &PopupStartChallenge::StartChallenge);
+    GoButton(dialog, "StartChallenge", "Start")
+        .WithIcon("icons/play")
+        .OnClick(panel, &PopupStartChallenge::StartChallenge);
     return panel;
 }
 
@@ -61,7 +63,9 @@ Ref<PopupChallengeInit> BuildPopupChallengeInit(Transform& layer) {
     auto [panel, dialog] = kit::Dialog<PopupChallengeInit>(layer, "Ready?", kDialogSize);
     dialog.StackContent(kSectionSpacing);
     panel->goal = BuildGoal(dialog);
-    GoButton(dialog, "StartGame", "Start").WithIcon("icons/play").OnClick(panel, &PopupChallengeInit::StartGame);
+    GoButton(dialog, "StartGame", "Start")
+        .WithIcon("icons/play")
+        .OnClick(panel, &PopupChallengeInit::StartGame);
     return panel;
 }
 
@@ -75,8 +79,11 @@ Ref<PopupChallengeWin> BuildPopupChallengeWin(Transform& layer) {
     panel->challengeRewardUI = BuildRewards(dialog, "You earned");
 
     const kit::Area ways = dialog.Row({}, 30);
-    ways.Button("GoHome", "Home", {}, kit::kBlue).WithIcon("icons/home").OnClick(panel, &PopupChallengeWin::GoHome);
-    ways.Button("NextLevel", "Next", {}, kit::kGreen, {350, 150}).WithIcon("icons/play")
+    ways.Button("GoHome", "Home", {}, kit::kBlue)
+        .WithIcon("icons/home")
+        .OnClick(panel, &PopupChallengeWin::GoHome);
+    ways.Button("NextLevel", "Next", {}, kit::kGreen, {350, 150})
+        .WithIcon("icons/play")
         .OnClick(panel, &PopupChallengeWin::NextLevel);
     return panel;
 }

@@ -6,7 +6,6 @@
 #include "studio/demo/demo_tab_button.h"
 #include "studio/demo/demo_tab_content.h"
 
-
 namespace fenwold {
 namespace {
 
@@ -22,7 +21,7 @@ struct Ware {
 
 constexpr Ware kBoosters[] = {
     {"Sweep", "icons/booster_remove_small"}, {"Pop", "icons/booster_remove_one"},
-    {"Grow", "icons/booster_upgrade"},    {"Shake", "icons/booster_shake"},
+    {"Grow", "icons/booster_upgrade"},       {"Shake", "icons/booster_shake"},
     {"Coin pile", "rewards/coin_pile"},      {"Coin bag", "rewards/coin_bag"},
 };
 constexpr Ware kFruits[] = {

@@ -63,7 +63,8 @@ public:
     Area Well(Vec2 at, Vec2 size) const { return Plate(kWell, at, size); }
     /// Swells and shrinks, to draw the eye to the button that is built in it.
     Area Throbbing(Vec2 at, Vec2 size) const;
-    /// Scaled by this area's height over `naturalHeight`, within limits: it takes up the slack of a tall screen.
+    /// Scaled by this area's height over `naturalHeight`, within limits: it takes up the slack of a tall
+    /// screen.
     Area Elastic(Vec2 at, float naturalHeight, float leastScale, float mostScale) const;
     // These three place their active children themselves, and take their size.
     Area Row(Vec2 at, float spacing) const;

@@ -34,7 +34,8 @@ ButtonArea WithFace(ButtonArea area, const Skin& skin) {
 
 ButtonArea WithLabel(ButtonArea pill, std::string_view text, const Theme& theme) {
     const Vec2 size = pill.GetRect().Size();
-    pill.label = pill.Caption(text, {0, size.y * kFaceRise}, Outlined(size.y * 0.42f, theme.edge), size.x - size.y * 0.4f);
+    pill.label = pill.Caption(text, {0, size.y * kFaceRise}, Outlined(size.y * 0.42f, theme.edge),
+                              size.x - size.y * 0.4f);
     return pill;
 }
 
@@ -58,7 +59,8 @@ ButtonArea Area::Button(std::string name, std::string_view text, Vec2 at, const 
 
 ButtonArea Area::WaitingButton(std::string name, Vec2 at, const Theme& theme, Vec2 size) const {
     // The coloured face vanishes from over a grey one.
-    const ButtonArea pill = WithFace(WithFace(BareButton(std::move(name), at, size), Pill(kGrey)), Pill(theme));
+    const ButtonArea pill =
+        WithFace(WithFace(BareButton(std::move(name), at, size), Pill(kGrey)), Pill(theme));
     pill.button->disabledColor = kWhite.WithAlpha(0);
     return WithLabel(pill, "", theme);
 }

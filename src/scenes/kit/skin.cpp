@@ -18,6 +18,4 @@ Skin Square(const Theme& theme) {
     return {std::string("ui/square_") + theme.name, {48, 0, 48, 0}};
 }
 
-
-
 }  // namespace fenwold::kit

@@ -23,7 +23,6 @@ struct Skin {
 Skin Pill(const Theme& theme);
 Skin Square(const Theme& theme);
 
-
 inline const Skin kDialogSkin{"ui/dialog", {80, 80, 80, 92}};
 inline const Skin kRibbon{"ui/ribbon", {110, 0, 110, 0}};
 inline const Skin kWell{"ui/well", {48, 48, 48, 48}};

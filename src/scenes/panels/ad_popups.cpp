@@ -19,7 +19,8 @@ Ref<PopupConsent> BuildPopupConsent(Transform& layer) {
     const kit::Area top = sheet.From(kit::kTop);
     panel->gameIcon = top.Group("gameIcon", {0, -260}, {260, 260}).Add<RawImage>();
     panel->title = top.Paragraph("title", {0, -500}, {860, 180}, kit::kHeading);
-    top.Passage("Ads keep this game free.\nMay we use your data\nto choose ads that suit you?", {0, -700}, {840, 210}, kit::kNote.Sized(46));
+    top.Passage("Ads keep this game free.\nMay we use your data\nto choose ads that suit you?", {0, -700},
+                {840, 210}, kit::kNote.Sized(46));
 
     const auto answer = [consent = panel](bool agree) { return [=] { consent->OnConsentUpdate(agree); }; };
     top.Button("OnConsentUpdate.Decline", "No thanks", {-215, -930}, kit::kBlue, {400, 150})

@@ -11,7 +11,10 @@ Ref<PopupContinue> BuildPopupContinue(Transform& layer) {
     dialog.Passage("Clear the top of the box\nand keep your score!", {0, -135}, {700, 150});
 
     constexpr Vec2 kButtonSize{520, 150};
-    dialog.Throbbing({0, -330}, kButtonSize).Button("Continue", "Continue", {}, kit::kGreen, kButtonSize).OnClick(panel, &PopupContinue::Continue).VideoBadge();
+    dialog.Throbbing({0, -330}, kButtonSize)
+        .Button("Continue", "Continue", {}, kit::kGreen, kButtonSize)
+        .OnClick(panel, &PopupContinue::Continue)
+        .VideoBadge();
     panel->onGameOverContinue = BoxChannels::Get().gameOverContinue;
     return panel;
 }
@@ -29,8 +32,12 @@ Ref<PopupGameOver> BuildPopupGameOver(Transform& layer) {
         result.Amount("highScoreText", "icons/crown", {0, -105}, kit::Plain(48, kit::kFadedInk));
     panel->rewardText = dialog.CoinAmount("rewardText", {0, -375});
 
-    dialog.Button("GoHome", "Home", {-200, -550}, kit::kBlue).WithIcon("icons/home").OnClick(panel, &PopupGameOver::GoHome);
-    dialog.Button("Replay", "Replay", {180, -550}, kit::kGreen, {380, 150}).WithIcon("icons/replay").OnClick(panel, &PopupGameOver::Replay);
+    dialog.Button("GoHome", "Home", {-200, -550}, kit::kBlue)
+        .WithIcon("icons/home")
+        .OnClick(panel, &PopupGameOver::GoHome);
+    dialog.Button("Replay", "Replay", {180, -550}, kit::kGreen, {380, 150})
+        .WithIcon("icons/replay")
+        .OnClick(panel, &PopupGameOver::Replay);
     return panel;
 }
 

@@ -48,7 +48,8 @@ Ref<MainScreen> BuildMainScreen(Transform& layer) {
     ways.Button("StartChallenge", "Challenge", {}, kit::kBlue, {420, 180})
         .OnClick(panel, &MainScreen::StartChallenge);
     constexpr Vec2 kStartSize{520, 180};
-    ways.Throbbing({}, kStartSize).Button("StartGame", "Start", {}, kit::kGreen, kStartSize)
+    ways.Throbbing({}, kStartSize)
+        .Button("StartGame", "Start", {}, kit::kGreen, kStartSize)
         .WithIcon("icons/play")
         .OnClick(panel, &MainScreen::StartGame);
     return panel;

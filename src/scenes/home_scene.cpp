@@ -19,11 +19,11 @@ void BuildHomeScene(Transform& root) {
     ridge.Icon("backdrop/willow", {-262, -75}, 170);
     ridge.Icon("backdrop/willow", {268, -70}, 150);
     // A tall screen shows plain grass below the hills.
-    for (const Vec2 at : {Vec2{-330, -985}, {250, -1010}, {-470, -1215}, {-60, -1240}, {440, -1225}})
+    for (const Vec2 at : {Vec2{-380, -1070}, {350, -1090}, {-460, -1270}, {20, -1290}, {440, -1260}})
         ridge.Icon("backdrop/tuft", at, 96);
-    // Clear of the buttons, so only a wider window shows them.
-    kit::Reeds(window.From(kit::kBottom), {-730, -20}, 520, false);
-    kit::Reeds(window.From(kit::kBottom), {720, -20}, 470, true);
+    // Only a wide window shows these.
+    kit::Reeds(window.From(kit::kBottom), {-960, -20}, 520, false);
+    kit::Reeds(window.From(kit::kBottom), {940, -20}, 470, true);
 }
 
 }  // namespace fenwold

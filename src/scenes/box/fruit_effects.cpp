@@ -1,37 +1,29 @@
-#include "engine/render/particle_system.h"
 #include "scenes/box/box_layout.h"
 #include "scenes/box/fruit_templates.h"
+#include "scenes/kit/palette.h"
+#include "scenes/kit/particles.h"
 #include "studio/components/particle_auto_despawn.h"
 
 namespace fenwold {
 namespace {
 
-constexpr Color kWhite;
+using kit::kWhite;
 
 Template<ParticleSystem> Effect(std::vector<ParticleEmitter> emitters) {
     return [emitters](Transform& parent) -> Ref<ParticleSystem> {
         Transform& object = parent.CreateChild("Effect");
-        ParticleSystem& effect = object.Add<ParticleSystem>();
-        effect.emitters = emitters;
-        effect.playOnEnable = false;
+        ParticleSystem& effect = kit::AddEffect(object, emitters);
         effect.sortingOrder = box::kEffect;
         object.Add<ParticleAutoDespawn>();
         return effect;
     };
 }
 
-ParticleEmitter Burst(const char* art, int count, FloatRange size, FloatRange lifetime) {
-    ParticleEmitter emitter;
-    emitter.sprite = Sprite::Load(art);
-    emitter.burst = count;
-    emitter.size = size;
-    emitter.lifetime = lifetime;
-    return emitter;
-}
-
 ParticleEmitter Ring(const FruitLook& look) {
     const float size = 1.6f * look.radius;
-    ParticleEmitter ring = Burst("fx/ring", 1, {size, size}, {0.35f, 0.35f});
+    ParticleEmitter ring = kit::Particles("fx/ring", 1, {size, size}, {0.35f, 0.35f});
+    // White would be lost against the back of the box.
+    ring.colors = {Lerp(look.juice, kWhite, 0.25f)};
     ring.endScale = 2.1f;
     ring.fadeOut = 0.8f;
     return ring;
@@ -39,7 +31,8 @@ ParticleEmitter Ring(const FruitLook& look) {
 
 ParticleEmitter Juice(const FruitLook& look) {
     const float size = 0.26f + 0.14f * look.radius;
-    ParticleEmitter juice = Burst("fx/droplet", 9 + 2 * look.level, {0.6f * size, size}, {0.4f, 0.7f});
+    ParticleEmitter juice =
+        kit::Particles("fx/droplet", 9 + 2 * look.level, {0.6f * size, size}, {0.4f, 0.7f});
     juice.colors = {look.juice, look.juice, Lerp(look.juice, kWhite, 0.45f)};
     juice.radius = {0.6f * look.radius, look.radius};
     juice.speed = {2.5f + look.radius, 5 + 2 * look.radius};
@@ -51,8 +44,8 @@ ParticleEmitter Juice(const FruitLook& look) {
 }
 
 ParticleEmitter Sparkles(const FruitLook& look) {
-    ParticleEmitter sparkles = Burst("fx/sparkle", 3 + look.level, {0.3f, 0.6f}, {0.45f, 0.75f});
-    sparkles.colors = {kWhite, Color::Hex(0xFFD83D)};
+    ParticleEmitter sparkles = kit::Particles("fx/sparkle", 3 + look.level, {0.3f, 0.6f}, {0.45f, 0.75f});
+    sparkles.colors = {kWhite, kit::kGold};
     sparkles.radius = {0.7f * look.radius, 1.1f * look.radius};
     sparkles.speed = {1, 3};
     sparkles.drag = 3;
@@ -61,7 +54,8 @@ ParticleEmitter Sparkles(const FruitLook& look) {
 }
 
 ParticleEmitter Puffs(const FruitLook& look) {
-    ParticleEmitter puffs = Burst("fx/puff", 6, {0.9f * look.radius, 1.3f * look.radius}, {0.3f, 0.5f});
+    ParticleEmitter puffs =
+        kit::Particles("fx/puff", 6, {0.9f * look.radius, 1.3f * look.radius}, {0.3f, 0.5f});
     puffs.colors = {kWhite, Lerp(look.juice, kWhite, 0.7f)};
     puffs.radius = {0.2f * look.radius, 0.6f * look.radius};
     puffs.speed = {look.radius, 2.5f * look.radius};

@@ -38,7 +38,7 @@ ChallengeTargetManager& BuildTargets(const kit::Area& bar) {
 }  // namespace
 
 Ref<ChallengePlayScreen> BuildChallengePlayScreen(Transform& layer) {
-    auto [panel, window] = kit::Blank<ChallengePlayScreen>(layer);
+    auto [panel, window] = kit::Screen<ChallengePlayScreen>(layer);
     const kit::Area bar = box::TopBar(window);
     panel->timer = BuildTimer(bar);
     panel->challengeTargetManager = BuildTargets(bar);

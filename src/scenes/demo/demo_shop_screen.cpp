@@ -56,7 +56,7 @@ Ref<MVButton> BuildItem(Transform& page, const Tab& tab) {
     // The last showing's full set of items is still there until the end of the frame.
     const Ware& ware = tab.wares[static_cast<std::size_t>(page.ChildCount()) % tab.wares.size()];
     const Vec2 size = tab.CellSize();
-    const kit::ButtonArea item = kit::Area(*page.AsRect()).BareButton(ware.name, {}, size);
+    const kit::ButtonArea item = kit::Area(*page.AsRect()).BareButton("Item", {}, size);
     item.Plate(tab.tile, {}, size);
     item.Icon(ware.art, {0, 36}, std::min(size.x - 60, size.y - 120));
     item.From(kit::kBottom).Caption(ware.name, {0, 56}, kit::Plain(42));

@@ -6,7 +6,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_group.h"
-#include "studio/ui/panel_anim.h"
 
 namespace fenwold::kit {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/kit/area.h"
+#include "studio/ui/panel_anim.h"
 #include "studio/ui/ui_panel.h"
 
 namespace fenwold::kit {
@@ -61,11 +62,12 @@ Built<T, Area> Blank(Transform& layer) {
     return {panel, Area(rect)};
 }
 
-/// A see-through panel, whose area is the safe column.
+/// A blank panel that belongs with one scene. It goes at once, or it would linger over the next.
 template <class T>
 Built<T, Area> Screen(Transform& layer) {
-    const auto [panel, window] = Blank<T>(layer);
-    return {panel, SafeColumn(window.GetRect())};
+    const Built<T, Area> screen = Blank<T>(layer);
+    screen.panel->panelAnimator->animOutTime = 0;
+    return screen;
 }
 
 /// A cream box under a title ribbon, which pops in and out over the dimmed screen.

@@ -12,8 +12,8 @@ namespace {
 // Shares of the screen, so that a tall one spreads them out.
 constexpr Vec2 kTitlePlace{0.5f, 0.8f};
 constexpr Vec2 kRewardsPlace{0.5f, 0.54f};
-constexpr Vec2 kPondPlace{0.5f, 0.355f};
-constexpr Vec2 kPetCarePlace{0.5f, 0.195f};
+constexpr Vec2 kPondPlace{0.5f, 0.36f};
+constexpr Vec2 kUpgradePlace{0.5f, 0.19f};
 constexpr Vec2 kWaysPlace{0.5f, 0.076f};
 
 /// The title and the pond give way on a low screen, so that the tallest pet's leap stays under the sign.
@@ -33,10 +33,11 @@ kit::Area AddPond(const kit::Area& screen) {
 }  // namespace
 
 Ref<MainScreen> BuildMainScreen(Transform& layer) {
-    auto [panel, screen] = kit::Screen<MainScreen>(layer);
+    auto [panel, window] = kit::Screen<MainScreen>(layer);
+    const kit::Area screen = kit::SafeColumn(window.GetRect());
     kit::Title(Scenery(screen, kTitlePlace), {});
     const kit::Area pond = AddPond(screen);
-    panel->petCare = BuildPetCare(pond, screen.From(kPetCarePlace).Group("PetCare"));
+    panel->petCare = BuildPetCare(pond, screen.From(kUpgradePlace));
 
     BuildRewardButtons(screen.From(kRewardsPlace));
     screen.From(kit::kTopLeft).CoinCounter({200, -100});

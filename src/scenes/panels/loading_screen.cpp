@@ -23,10 +23,10 @@ void AddHoppingFruits(const kit::Area& area, Vec2 at) {
 }  // namespace
 
 Ref<UILoading> BuildLoadingScreen(Transform& layer) {
-    RectTransform& holder = layer.CreateRect("Loading").Stretch();
+    RectTransform& holder = layer.CreateRect("LoadingScreen").Stretch();
     auto& loading = holder.Add<UILoading>();
 
-    const kit::Area window = kit::Area(holder).Overlay("Root");
+    const kit::Area window = kit::Area(holder).Overlay("Loading");
     loading.root = window.Add<Canvas>();
     loading.loadingBg = kit::PaintFen(window, {.sunburstHeight = kTitleHeight});
     loading.loadingBg->raycastTarget = true;

@@ -7,7 +7,7 @@
 namespace fenwold {
 
 Ref<PlayScreen> BuildPlayScreen(Transform& layer) {
-    auto [panel, window] = kit::Blank<PlayScreen>(layer);
+    auto [panel, window] = kit::Screen<PlayScreen>(layer);
     const kit::Area bar = box::TopBar(window);
     panel->highScore = bar.Counter("highScore", "icons/crown", {-362, 0}, 290);
     panel->score = bar.Label("score", {0, 6}, kit::kHudNumber, 2 * box::kTopBarFreeUntilX);

@@ -40,15 +40,15 @@ Pet& BuildPet(const kit::Area& pad, const pet::Stage& stage) {
     return look;
 }
 
-void BuildProgress(const kit::Area& row, PetCareController& care) {
-    const kit::Area gauge = row.Group("Progress", {}, {480, 130});
+void BuildProgress(const kit::Area& pad, PetCareController& care) {
+    const kit::Area gauge = pad.Group("Progress", {0, -160}, {480, 130});
     care.progressSlider = gauge.ProgressBar({36, 0}, {400, 76});
     care.progressText = gauge.Label("progressText", {36, 2}, kit::Outlined(48), 320);
     gauge.Icon("icons/star", {-186, 4}, 108);
 }
 
-void BuildUpgradeButton(const kit::Area& row, PetCareController& care) {
-    const kit::ButtonArea button = row.Button("UpgradePet", "Upgrade", {}, kit::kAmber, {440, 164});
+void BuildUpgradeButton(const kit::Area& place, PetCareController& care) {
+    const kit::ButtonArea button = place.Button("UpgradePet", "Upgrade", {}, kit::kAmber, {480, 164});
     button.OnClick(&care, &PetCareController::UpgradePet);
     button.label->fontSize = 50;
     button.label->GetRectTransform().anchoredPosition.y = 40;
@@ -60,7 +60,7 @@ void BuildUpgradeButton(const kit::Area& row, PetCareController& care) {
 
 }  // namespace
 
-PetCareController& BuildPetCare(const kit::Area& pad, const kit::Area& controls) {
+PetCareController& BuildPetCare(const kit::Area& pad, const kit::Area& buttonPlace) {
     auto& care = pad.Add<PetCareController>();
     kit::AddImage(pad.Group("Shadow", {0, -8}, {380, 84}).GetRect(), Sprite::Load("ui/disc")).color = kShadow;
     for (const pet::Stage& stage : pet::Stages()) care.pets.emplace_back(BuildPet(pad, stage));
@@ -70,9 +70,8 @@ PetCareController& BuildPetCare(const kit::Area& pad, const kit::Area& controls)
     care.chargeFx = pet::AddChargeFx(heart);
     care.upgradeFx = pet::AddUpgradeFx(heart);
 
-    const kit::Area row = controls.Row({}, 30);
-    BuildProgress(row, care);
-    BuildUpgradeButton(row, care);
+    BuildProgress(pad, care);
+    BuildUpgradeButton(buttonPlace, care);
     return care;
 }
 

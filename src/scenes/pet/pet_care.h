@@ -6,8 +6,7 @@ namespace fenwold {
 
 class PetCareController;
 
-/// The pet sits on the centre of `pad`. Its bar and its upgrade button go side by side about that of
-/// `controls`.
-PetCareController& BuildPetCare(const kit::Area& pad, const kit::Area& controls);
+/// The pet sits on the centre of `pad`. Its bar goes in front of it, and its upgrade button on `buttonPlace`.
+PetCareController& BuildPetCare(const kit::Area& pad, const kit::Area& buttonPlace);
 
 }  // namespace fenwold

@@ -39,6 +39,8 @@ void BuildGameplayScene(Transform& root) {
     game.fruitSpawner = parts.fruitSpawner;
     game.warningLine = parts.warningLine;
     game.boxRenderCam = BuildPictureCamera(root);
+    // A fruit half sunk into a wall is pushed back in, and one that is far above still falls in.
+    game.boxInside = {{-box::kWidth / 2 - 0.5f, -0.5f}, {box::kWidth + 1, INFINITY}};
     game.gameOverContinueOffset = -3.5f;
     game.onGameStart = channels.gameStart;
     game.onGameOver = channels.gameOver;

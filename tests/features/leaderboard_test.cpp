@@ -94,10 +94,9 @@ TEST_F(LeaderboardTest, ReopeningDuringAClimbCountsEachScoreAndTierOnce) {
     }
 }
 
-TEST_F(LeaderboardTest, AClimbOverSeveralTiersPaysForEach) {
-    Config().tierConfigs[2].rewardType = RewardType::Shake;
+TEST_F(LeaderboardTest, AClimbOverSeveralTiersPaysTheRewardThatWasShown) {
     EXPECT_EQ(Climb(40, 2000).tierLabel->GetText(), "Emerald Tier");
-    EXPECT_EQ(Save().user.money, 150 + 600);
+    EXPECT_EQ(Save().user.money, 150);
 }
 
 TEST_F(LeaderboardTest, QuittingDuringAClimbKeepsItsScoreAndTier) {

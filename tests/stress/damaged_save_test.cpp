@@ -11,6 +11,17 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// An empty text is no save at all, and a number too large for a double costs only its own fruit.
+bool IsBrokenJson(const std::string& text) {
+    try {
+        return !text.empty() && Json::parse(text).is_discarded();
+    } catch (const Json::parse_error&) {
+        return true;
+    } catch (const Json::out_of_range&) {
+        return false;
+    }
+}
+
 class DamagedSaveStress : public StressTest {
 protected:
     /// The preferences of a player who quit in the middle of a game.
@@ -25,27 +36,48 @@ protected:
 
     int Below(std::size_t count) { return driver.random.Next(static_cast<int>(count)); }
 
-    /// Swaps one value, or a record on the way to it, for one of the wrong kind or size.
-    void ReplaceValue(Json& document) {
-        static const Json kOddValues =
-            Json::parse(R"([null, true, "", "text", [], {}, [[1]], {"a": 1}, 0, -1, 11, 0.5,
-            2147483647, -2147483648, 2147483648, 18446744073709551615, 3e38, -1e300, 1e-300, 900,
-            "0001-01-01T00:00:00+14:00", "9999-12-31T23:59:59.9999999-12:00", "2026-13-45T00:00:00"])");
-        Json* value = &document;
-        do {
-            value = &*std::next(value->begin(), Below(value->size()));
-        } while (value->is_structured() && !value->empty() && Below(12) != 0);
-        *value = kOddValues.at(static_cast<std::size_t>(Below(kOddValues.size())));
+    const Json& AnyOf(const Json& values) {
+        return values.at(static_cast<std::size_t>(Below(values.size())));
+    }
+
+    Json::json_pointer AnyLeaf(const Json& document) {
+        const Json leaves = document.flatten();
+        return Json::json_pointer(std::next(leaves.begin(), Below(leaves.size())).key());
+    }
+
+    /// In place of a value, or of the record that holds it.
+    void PutWrongKind(Json& document) {
+        static const Json kValues =
+            Json::parse(R"([null, true, "", "text", [], {}, [[1]], {"a": 1}, 0.5, 7])");
+        const Json::json_pointer leaf = AnyLeaf(document);
+        document[Below(4) == 0 ? leaf.parent_pointer() : leaf] = AnyOf(kValues);
+    }
+
+    /// Of the right kind, so that it gets past the reader and into the game.
+    void PutWrongSize(Json& document) {
+        static const Json kIntegers =
+            Json::parse("[0, -1, 11, 900, 2147483647, -2147483648, 18446744073709551615]");
+        static const Json kFloats = Json::parse("[0.0, -1.0, 11.0, 900.0, 3e38, -1e300, 1e-300]");
+        static const Json kDates =
+            Json::parse(R"(["0001-01-01T00:00:00+14:00", "9999-12-31T23:59:59.9999999-12:00"])");
+        Json& value = document[AnyLeaf(document)];
+        if (value.is_boolean()) value = !value.get<bool>();
+        if (value.is_number()) value = AnyOf(value.is_number_float() ? kFloats : kIntegers);
+        if (value.is_string()) value = AnyOf(kDates);
     }
 
     std::string Damage(Json document, bool keepUtf8) {
-        const int kind = Below(4);
-        if (kind >= 2) {
-            for (int values = 1 + Below(3); values > 0; --values) ReplaceValue(document);
-        }
+        enum Kind { kCutShort, kBytesChanged, kWrongKind, kWrongSize };
+        // Nearly all of the first three are turned away whole, so the last is drawn as often as they are
+        // together.
+        const int kind = std::min<int>(Below(2 * kWrongSize), kWrongSize);
+        if (kind == kWrongKind) PutWrongKind(document);
+        for (int values = kind == kWrongSize ? 1 + Below(12) : 0; values > 0; --values)
+            PutWrongSize(document);
+
         std::string text = document.dump();
-        if (kind == 0) text.resize(static_cast<std::size_t>(Below(text.size())));
-        for (int bytes = kind == 1 ? 1 + Below(3) : 0; bytes > 0; --bytes) {
+        if (kind == kCutShort) text.resize(static_cast<std::size_t>(Below(text.size())));
+        for (int bytes = kind == kBytesChanged ? 1 + Below(3) : 0; bytes > 0; --bytes) {
             text[static_cast<std::size_t>(Below(text.size()))] =
                 static_cast<char>(Below(keepUtf8 ? 128 : 256));
         }
@@ -57,7 +89,7 @@ protected:
             return !LoadingManager::IsLoading() && GUIManager::Instance()->GetCurrentScreen();
         };
         ASSERT_TRUE(driver.WaitUntil(isUp, 30));
-        RunMonkey(driver, 6);
+        RunMonkey(driver, 20);
         driver.Quit();
     }
 };
@@ -87,7 +119,7 @@ TEST_P(DamagedSaveStress, TheGameStartsAndKeepsWhatItCannotRead) {
         const Json after = Json::parse(Files::Read(driver.DataPath("prefs.json")));
         if (!Json::accept(file) || Files::Exists(asideFile)) {
             ASSERT_EQ(Files::Read(asideFile), file);
-        } else if (!errors.empty() || (!Json::accept(saveText) && !saveText.empty())) {
+        } else if (!errors.empty() || IsBrokenJson(saveText)) {
             ASSERT_EQ(after.value("GameData.unreadable", Json()), Json::parse(file).at("GameData"));
         }
     }

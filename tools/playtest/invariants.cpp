@@ -47,7 +47,7 @@ void CheckFruits() {
     if (!FruitManager::HasInstance()) return;
     // A shake carries the box, and so the fruits, this far from their places.
     constexpr float kSway = 0.8f;
-    constexpr Rect kInside{{-box::kWidth / 2 - kSway, -kSway}, {box::kWidth + 2 * kSway, 3 * box::kLineY}};
+    constexpr Rect kInside{{-box::kWidth / 2 - kSway, -kSway}, {box::kWidth + 2 * kSway, INFINITY}};
     for (const Ref<Fruit>& fruit : FruitManager::Instance()->Fruits()) {
         const Vec2 center = fruit->GetTransform().Position().XY();
         if (!kInside.Contains(center))

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
-
 #include "ads/ad_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -118,12 +116,11 @@ void PopupLeaderboard::UpdateRank() {
 }
 
 void PopupLeaderboard::OnClimbEnded() {
-    const TierConfig& start = *_currentTierConfig;
     // Dropping to a lower tier earns nothing.
     if (UpdateTier() && _levelScore > 0) {
         Punch(tierIcon->GetTransform());
         Punch(tierLabel->GetTransform());
-        ClaimTiersAbove(start);
+        tierReward->ClaimReward();
     } else if (const int gap = GapOnOffer()) {
         addRankButton->Show();
         addRankLabel->SetText(fmt::format("+{} scores", gap));
@@ -174,24 +171,11 @@ bool PopupLeaderboard::UpdateTier() {
 
 void PopupLeaderboard::UpdateTierReward() {
     nextTierReward->SetActive(_nextTierConfig != nullptr);
-    if (_nextTierConfig) ShowRewardOf(*_nextTierConfig);
-}
-
-void PopupLeaderboard::ShowRewardOf(const TierConfig& tier) {
-    if (tier.rewardType == RewardType::Coin) {
-        tierReward->InitCoin(tier.coinRewardValue);
+    if (!_nextTierConfig) return;
+    if (_nextTierConfig->rewardType == RewardType::Coin) {
+        tierReward->InitCoin(_nextTierConfig->coinRewardValue);
     } else {
         tierReward->InitGift();
-    }
-}
-
-void PopupLeaderboard::ClaimTiersAbove(const TierConfig& start) {
-    const std::vector<const TierConfig*> tiers = HighestFirst(Cfg()->gameCfg.extraFeatureConfig.tierConfigs);
-    for (const TierConfig* tier : tiers | std::views::reverse) {
-        if (tier->scoreRequire <= start.scoreRequire) continue;
-        if (tier->scoreRequire > _currentTierConfig->scoreRequire) break;
-        ShowRewardOf(*tier);
-        tierReward->ClaimReward();
     }
 }
 

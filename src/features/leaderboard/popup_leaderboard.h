@@ -18,7 +18,7 @@ class TierReward;
 struct TierConfig;
 
 /// The player among made-up rivals, who creep ahead while the player is away. It shows the climb that a score
-/// brings, and pays for each new tier; both happen whether or not it stays open. No screen opens it.
+/// brings, and pays for a new tier; both happen whether or not it stays open. No screen opens it.
 class PopupLeaderboard : public Panel<PopupLeaderboard, UiPanelType::PopupLeaderboard> {
 public:
     /// The widest gap to the next tier, in points, that a video may close.
@@ -63,9 +63,6 @@ private:
     /// True if the tier has changed.
     bool UpdateTier();
     void UpdateTierReward();
-    void ShowRewardOf(const TierConfig& tier);
-    /// Pays for every tier above `start`, up to the current one.
-    void ClaimTiersAbove(const TierConfig& start);
     /// The points to the next tier if a video may buy them, else 0.
     int GapOnOffer() const;
 

@@ -59,6 +59,7 @@ void GameplayController::Init() {
 
 void GameplayController::RestoreBox() {
     for (const FruitData& stored : Gm()->Data().gameplay.fruits) {
+        if (!boxInside.Contains(stored.GetPos().XY())) continue;
         const Ref<Fruit> fruit = fruitManager->SpawnFruit(stored.level, stored.GetPos(), false);
         if (fruit) fruit->GetTransform().SetRotation(stored.GetRot());
     }

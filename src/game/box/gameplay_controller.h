@@ -37,6 +37,8 @@ public:
     /// Takes the picture for the game-over popup.
     Ref<Camera> boxRenderCam;
     Ref<WarningLine> warningLine;
+    /// A stored fruit outside this could never reach the pile, and is not restored.
+    Rect boxInside;
     /// A continue clears the fruits above the line plus this.
     float gameOverContinueOffset = 0;
     /// Also when play resumes after the continue.

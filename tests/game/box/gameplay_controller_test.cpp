@@ -111,6 +111,13 @@ TEST_F(GameplayControllerTest, APauseAtAnyMomentOfTheLoadKeepsTheStoredBox) {
     EXPECT_EQ(FruitsOnDisk(), 2u);
 }
 
+TEST_F(GameplayControllerTest, AStoredFruitOutsideTheBoxIsNotRestored) {
+    StoreSave(R"({"user": {"Level": 2, "showTut": false}, "gameplay": {"isPlaying": true, "fruits": [
+        {"level": 1, "posX": 11, "posY": 2}, {"level": 2, "posX": 3, "posY": 2}, {"level": 3, "posY": -9}]}})");
+    StartUntil(UiPanelType::PlayScreen);
+    EXPECT_THAT(Levels(), ElementsAre(2));
+}
+
 TEST_F(GameplayControllerTest, APauseOnTheWayHomeDoesNotStoreTheEndedBox) {
     StoreSave(kStoredGame);
     StartUntil(UiPanelType::PlayScreen);

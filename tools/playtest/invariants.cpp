@@ -88,7 +88,8 @@ void Invariants::Check() {
     Require(_framesLoading <= kLongestLoadFrames, "a load does not end");
     Require(_framesStopped <= kLongestStopFrames, "time stays stopped");
 
-    if (Time::FrameCount() % kFramesBetweenLooks != 0) return;
+    // A lock is watched on every frame, or two with a short gap between them would pass for one.
+    if (_framesLocked == 0 && Time::FrameCount() % kFramesBetweenLooks != 0) return;
     CheckPurse();
     if (loading) {
         _framesLocked = 0;
@@ -125,7 +126,7 @@ void Invariants::CheckPanels() {
 void Invariants::CheckInput() {
     // The tutorial has no button: it takes a tap anywhere.
     const bool takesInput = IsPanelReady(UiPanelType::PopupTutorial) || !ReachableButtons().empty();
-    _framesLocked = takesInput || Time::TimeScale() == 0 ? 0 : _framesLocked + kFramesBetweenLooks;
+    _framesLocked = takesInput || Time::TimeScale() == 0 ? 0 : _framesLocked + 1;
     Require(_framesLocked <= kLongestLockFrames, "input stays locked");
 }
 

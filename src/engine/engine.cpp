@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/anim/animator.h"
+#include "engine/core/assets.h"
 #include "engine/core/device.h"
 #include "engine/core/game_time.h"
 #include "engine/core/lifecycle.h"
@@ -71,6 +72,7 @@ void Engine::Frame(double realSeconds) {
     LayoutGroup::RecomputeChanged();
     if (_host) _host->Present();
     if (gameRuns) Scheduler::ResumeRoutines(Scheduler::Phase::EndOfFrame);
+    Assets::ThrowIfAnyWasRejected();
 }
 
 void Engine::RunGame() {

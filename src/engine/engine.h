@@ -32,6 +32,7 @@ public:
     /// Quits: the components are told, everything is destroyed and the preferences are saved.
     ~Engine();
 
+    /// Throws if an asset has turned out to be missing or malformed.
     void Frame(double realSeconds);
 
     /// The host gives a paused game no frames.

@@ -43,7 +43,7 @@ TEST_F(PhysicsTest, ABallLandsOnceAndRidesAFloorThatMoves) {
     EXPECT_NEAR(ball->Height(), 0.5, 0.03);
     EXPECT_EQ(ball->contacts, 1);
 
-    Tweens::LocalMoveY(floor, 3, 2).SetFixedUpdate();
+    Tweens::LocalMove(floor, {0, 3}, 2).SetFixedUpdate();
     Seconds(3);
     EXPECT_NEAR(ball->Height(), 3.5, 0.03);
 }

@@ -36,7 +36,11 @@ TEST(EaseTest, EveryEaseIsContinuousFromZeroToOneAndMatchesItsFormula) {
 }
 
 TEST_F(TweenTest, StartsFromWhatItFindsAfterItsDelayAndCompletesOnce) {
-    Tweens::LocalMoveX(*target, 10, 1).SetRelative().SetDelay(0.5f).SetEase(Ease::Linear).OnComplete(Count());
+    Tweens::LocalMove(*target, {10, 0}, 1)
+        .SetRelative()
+        .SetDelay(0.5f)
+        .SetEase(Ease::Linear)
+        .OnComplete(Count());
     Frames(10);
     target->SetLocalPosition({100, 0});
     Frames(50);
@@ -48,7 +52,7 @@ TEST_F(TweenTest, StartsFromWhatItFindsAfterItsDelayAndCompletesOnce) {
 
 TEST_F(TweenTest, LoopsSpeedsAndClocks) {
     Tweens::Scale(*target, 2, 0.5f).SetLoops(2, LoopType::Yoyo);
-    Tweens::LocalMoveX(*target, 10, 2).SetSpeedBased().SetEase(Ease::Linear).SetRealTime();
+    Tweens::LocalMove(*target, {10, 0}, 2).SetSpeedBased().SetEase(Ease::Linear).SetRealTime();
     Seconds(0.5);
     Time::SetTimeScale(0);
     Seconds(1);
@@ -60,12 +64,12 @@ TEST_F(TweenTest, LoopsSpeedsAndClocks) {
 }
 
 TEST_F(TweenTest, AKilledOrOrphanedTweenNeverCompletesAndItsHandleGoesStale) {
-    const Tween killed = Tweens::LocalMoveX(*target, 1, 1).OnComplete(Count());
+    const Tween killed = Tweens::LocalMove(*target, {1, 0}, 1).OnComplete(Count());
     Tweens::Kill(*target);
     Tweens::DelayedCall(*target, 1, Count()).SetId("timer");
     Tweens::KillId("timer");
     Transform& doomed = Scene::Root().CreateChild();
-    Tweens::NewSequence(doomed).Append(Tweens::LocalMoveX(*target, 5, 1).SetDelay(1)).OnComplete(Count());
+    Tweens::NewSequence(doomed).Append(Tweens::LocalMove(*target, {5, 0}, 1).SetDelay(1)).OnComplete(Count());
     doomed.Destroy();
     Seconds(3);
     EXPECT_EQ(calls, 0);
@@ -79,10 +83,10 @@ TEST_F(TweenTest, AKilledOrOrphanedTweenNeverCompletesAndItsHandleGoesStale) {
 
 TEST_F(TweenTest, ASequenceRunsItsStepsInTurn) {
     Tweens::NewSequence(*target)
-        .Append(Tweens::LocalMoveX(*target, 4, 1))
+        .Append(Tweens::LocalMove(*target, {4, 0}, 1))
         .AppendCallback(Count())
         .AppendInterval(1)
-        .Append(Tweens::LocalMoveX(*target, 0, 1).SetEase(Ease::Linear));
+        .Append(Tweens::LocalMove(*target, {0, 0}, 1).SetEase(Ease::Linear));
     Seconds(2.5);
     EXPECT_NEAR(X(), 2, 1e-3);
     EXPECT_EQ(calls, 1);

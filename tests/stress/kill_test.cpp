@@ -14,7 +14,9 @@ protected:
     /// In a child process: saves one coin more each time, and reports each save once it is done.
     [[noreturn]] void SaveForEver(int reports) {
         try {
-            Engine& game = driver.Game();
+            Driver own({.dataFolder = victimFolder.Path(), .seed = 1, .clock = DateTime(2026, 3, 5)},
+                       nullptr);
+            Engine& game = own.Game();
             for (;;) {
                 const int money = ++Database::data.value().user.money;
                 game.SetFocused(false);
@@ -48,6 +50,9 @@ protected:
         close(ends[0]);
         return reported;
     }
+
+    /// The fixture's own folder is locked by this process.
+    TemporaryFolder victimFolder;
 };
 
 TEST_P(KillStress, TheFileHoldsTheLastSaveOrTheOneBefore) {
@@ -56,7 +61,7 @@ TEST_P(KillStress, TheFileHoldsTheLastSaveOrTheOneBefore) {
         const int reported = KillWhileSaving();
         ASSERT_GT(reported, stored) << "The game did not go on from its save";
 
-        const auto preferences = nlohmann::json::parse(Files::Read(driver.DataPath("prefs.json")));
+        const auto preferences = nlohmann::json::parse(Files::Read(victimFolder.Path() + "/prefs.json"));
         stored = nlohmann::json::parse(preferences.at("GameData").get<std::string>()).at("user").at("money");
         ASSERT_THAT(stored, testing::AnyOf(reported, reported + 1));
     }

@@ -1,6 +1,7 @@
 #include "playtest/monkey.h"
 
 #include "engine/host/window_size.h"
+#include "game/data/database.h"
 #include "game/loading/loading_manager.h"
 #include "playtest/open_panel.h"
 #include "stress/stress_test.h"
@@ -31,8 +32,9 @@ constexpr const char* kServices[] = {
     R"({"remoteConfig": {"InterAdsCooldown": 0, "AppResumeAds": false}})",
 };
 constexpr WindowSize kSizes[] = {{540, 960}, {420, 980}, {768, 1024}, {1280, 720}};
-constexpr const char* kUnopenedPanels[] = {"PopupRate",        "PopupConsent",   "PopupOfflineReward",
-                                           "PopupLeaderboard", "PopupChestRoom", "KeyStatus"};
+constexpr const char* kUnopenedPanels[] = {
+    "PopupRate", "PopupConsent", "PopupOfflineReward", "PopupLeaderboard", "PopupChestRoom",
+    "KeyStatus", "Demo"};
 
 using MonkeyStress = StressTest;
 
@@ -44,12 +46,14 @@ TEST_P(MonkeyStress, NothingBreaks) {
     // Many starts on one save, each quitting wherever the monkey happens to be.
     for (int start = 0; start < Amount(2, 100); ++start) {
         SCOPED_TRACE(fmt::format("start {} with {}", start, services));
-        const WindowSize size = kSizes[static_cast<std::size_t>(GetParam() + start) % std::size(kSizes)];
+        const auto turn = static_cast<std::size_t>(GetParam() + start);
+        const WindowSize size = kSizes[turn % std::size(kSizes)];
         driver.Resize(size.width, size.height);
         RunMonkey(driver, kStepsPerStart / 2);
 
         driver.WaitUntil([] { return !LoadingManager::IsLoading(); }, 30);
-        OpenPanel(kUnopenedPanels[driver.random.Next(std::size(kUnopenedPanels))], driver.random.Next(3000));
+        Database::data->user.SetKeyCount(UserData::kMaxKeyCount);
+        ASSERT_TRUE(OpenPanel(kUnopenedPanels[turn % std::size(kUnopenedPanels)], driver.random.Next(3000)));
         RunMonkey(driver, kStepsPerStart / 2);
         driver.Quit();
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kRefillSeconds = 0.5;
 constexpr double kSettleSeconds = 0.5;
+/// After this many taps in a row that drop nothing, the claw is not coming back.
+constexpr int kMostMisses = 10;
 
 FruitSpawner& Dropper() {
     if (!FruitSpawner::HasInstance()) throw std::runtime_error("There is no box in this scene");
@@ -79,10 +81,12 @@ void Drop(Driver& driver, float x) {
 int Autoplay(Driver& driver, Strategy strategy, int drops) {
     driver.Game();
     int dropped = 0;
-    for (int tries = 0; tries < drops && !IsInterrupted(); ++tries) {
+    for (int misses = 0; dropped < drops && misses < kMostMisses && !IsInterrupted();) {
         const Ref<Fruit> held = HeldFruit();
         TapAboveBox(driver, PlaceOfWorldPoint({ChooseWorldX(driver, strategy), 0}).x);
-        if (held && held != HeldFruit()) ++dropped;
+        const bool letGo = held && held != HeldFruit();
+        dropped += letGo;
+        misses = letGo ? 0 : misses + 1;
         driver.WaitUntil(IsInterrupted, kRefillSeconds + kSettleSeconds);
     }
     return dropped;

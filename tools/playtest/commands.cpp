@@ -41,6 +41,7 @@ void Until(Call& call) {
 
 void Click(Call& call) {
     const std::string name = call.args.Word();
+    if (call.driver.Game().IsPaused()) throw std::runtime_error("A tap would not reach a paused game");
     const std::map<std::string, Vec2> buttons = ReachableButtons();
     if (!buttons.contains(name)) {
         std::string others;
@@ -80,6 +81,13 @@ void Open(Call& call) {
     awaitScene();
     call.answer["opened"] = OpenPanel(name, number);
     awaitScene();
+}
+
+// Before the answer, so that whoever reads that finds the save on the disk.
+void Quit(Call& call) {
+    call.args.ExpectEnd();
+    call.driver.Quit();
+    call.then = Call::Then::Quit;
 }
 
 void MoveClock(Call& call) {
@@ -135,7 +143,7 @@ const std::map<std::string, std::function<void(Call&)>>& Commands() {
         {"move", [](Call& call) { call.driver.Move(call.args.Place()); }},
         {"release", [](Call& call) { call.driver.Release(); }},
         {"tap", [](Call& call) { call.driver.Tap(call.args.Place()); }},
-        {"click", InGame(Click)},
+        {"click", Click},
         {"tap-fruit", InGame(TapFruit)},
         {"drop", [](Call& call) { Drop(call.driver, Clamp01(static_cast<float>(call.args.Number()))); }},
         {"autoplay", RunAutoplay},
@@ -144,7 +152,7 @@ const std::map<std::string, std::function<void(Call&)>>& Commands() {
         {"ad",
          InGame([](Call& call) { AdWatcher::CloseAd(call.driver, call.args.Either("finish", "skip")); })},
         {"open", InGame(Open)},
-        {"quit", [](Call& call) { call.then = Call::Then::Quit; }},
+        {"quit", InGame(Quit)},
 
         // The device.
         {"pause", [](Call& call) { call.driver.Game().SetPaused(true); }},
@@ -165,7 +173,7 @@ const std::map<std::string, std::function<void(Call&)>>& Commands() {
 
         // Looking.
         {"shot", InGame([](Call& call) { TakeScreenshot().SavePng(call.args.Rest()); })},
-        {"state", InGame([](Call& call) { call.answer.update(DescribeState()); })},
+        {"state", InGame([](Call& call) { call.answer = DescribeState(); })},
         {"expect", InGame(Expect)},
         {"expect-between", InGame(ExpectBetween)},
         {"expect-no", InGame([](Call& call) { ExpectNotInState(call.args.Word()); })},

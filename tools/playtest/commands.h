@@ -18,7 +18,7 @@ struct Call {
     Arguments args;
     /// A command may add members of its own.
     nlohmann::ordered_json answer = {{"ok", true}};
-    enum class Then { GoOn, Quit, Kill } then = Then::GoOn;
+    enum class Then { GoOn, Quit, Kill, Fail } then = Then::GoOn;
 };
 
 /// Every command by its name. tests/play/README.md describes them.

@@ -3,6 +3,7 @@
 #include "engine/core/device.h"
 #include "engine/core/game_time.h"
 #include "engine/core/screen.h"
+#include "engine/host/quit_signals.h"
 #include "engine/host/window_host.h"
 #include "engine/input/input.h"
 #include "scenes/start_game.h"
@@ -10,16 +11,19 @@
 namespace fenwold::playtest {
 
 Driver::Driver(EngineOptions options, WindowHost* window)
-    : random(options.seed.value()), _options(std::move(options)), _window(window) {}
+    : random(options.seed.value()), _options(std::move(options)), _window(window) {
+    _lock.emplace(_options.dataFolder);
+}
 
 Engine& Driver::Game() {
     if (_engine) return *_engine;
-    _engine.emplace(_options);
+    _lock.reset();
     try {
+        _engine.emplace(_options);
         StartGame();
-    } catch (...) {
+    } catch (const std::exception& error) {
         _engine.reset();
-        throw;
+        throw StartFailed(error.what());
     }
     return *_engine;
 }
@@ -32,6 +36,7 @@ void Driver::Quit() {
     // A new start does not repeat the draws of the last.
     _options.seed = random.NextBits();
     _engine.reset();
+    _lock.emplace(_options.dataFolder);
 }
 
 void Driver::SetSeed(std::uint64_t seed) {
@@ -42,7 +47,6 @@ void Driver::SetSeed(std::uint64_t seed) {
 
 std::string Driver::DataFileToEdit(const std::string& fileName) {
     Quit();
-    Files::CreateFolder(_options.dataFolder);
     return DataPath(fileName);
 }
 
@@ -80,15 +84,19 @@ void Driver::Resize(int width, int height) {
     Frame();
 }
 
+void Driver::Idle() {
+    if (!_window) return;
+    if (_engine ? !_window->PumpEvents(*_engine) : QuitSignals::Received()) throw WindowClosed();
+    if (_engine) _window->Present();
+}
+
 void Driver::Press(Vec2 place) {
-    Game();
-    Input::Report(PointerDevice::Mouse, PointerAction::Press, _pointer = place);
+    if (!Game().IsPaused()) Input::Report(PointerDevice::Mouse, PointerAction::Press, _pointer = place);
     Frame();
 }
 
 void Driver::Move(Vec2 place) {
-    Game();
-    Input::Report(PointerDevice::Mouse, PointerAction::Move, _pointer = place);
+    if (!Game().IsPaused()) Input::Report(PointerDevice::Mouse, PointerAction::Move, _pointer = place);
     Frame();
 }
 

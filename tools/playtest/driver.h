@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -18,10 +18,16 @@ namespace fenwold::playtest {
 /// Thrown when the person at the window closes it.
 struct WindowClosed {};
 
+/// The game could not be started, so no command can work.
+struct StartFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The device and the hand of a playtest: it runs the real game, frame by frame.
 class Driver {
 public:
-    /// `options` needs a seed and a clock. With a window, frames take their real time.
+    /// `options` needs a seed and a clock. With a window, frames take their real time. Throws if another game
+    /// is using the data folder.
     Driver(EngineOptions options, WindowHost* window);
 
     /// The running game, which is started first if need be.
@@ -40,8 +46,11 @@ public:
     /// False if `seconds` pass first.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
     void Resize(int width, int height);
+    /// Lets no frame pass, but a window stays on show and can be closed.
+    void Idle();
 
-    // `place` is a share of the screen from its top left. One frame each, so a tap takes two.
+    // `place` is a share of the screen from its top left. One frame each, so a tap takes two. A paused game
+    // is out of sight, and cannot be pressed.
     void Press(Vec2 place);
     void Move(Vec2 place);
     void Release();
@@ -56,6 +65,8 @@ public:
 private:
     EngineOptions _options;
     WindowHost* _window;
+    /// Held whenever the engine does not hold its own.
+    std::optional<FolderLock> _lock;
     std::optional<Engine> _engine;
     Vec2 _pointer;
 };

@@ -102,7 +102,8 @@ void Invariants::Check() {
 void Invariants::CheckPurse() const {
     Require(User().money >= _leastMoney, "the coins are negative");
     for (const auto& [type, stock] : User().boosterQuantityMap)
-        Require(stock >= _leastStock.at(type), "a stock is negative");
+        Require(stock >= 0 || (_leastStock.contains(type) && stock >= _leastStock.at(type)),
+                "a stock is negative");
 
     const bool exact =
         std::max({std::abs(Earned()), std::abs(Spent()), std::abs(_openingBalance)}) < kLargestExactTotal;

@@ -66,6 +66,8 @@ void ChangeNetwork(Driver& driver) {
 }
 
 void Meddle(Driver& driver) {
+    if (AdWatcher::AdOnScreen() && OneIn(driver, 4)) return AdWatcher::CloseAd(driver, OneIn(driver, 2));
+
     constexpr std::pair<void (*)(Driver&), int> kActions[] = {
         {Click, 45}, {TapAnywhere, 20}, {Drag, 12},         {Linger, 17},
         {Pause, 2},  {LoseFocus, 2},    {ChangeNetwork, 2},
@@ -87,7 +89,8 @@ void DropFruit(Driver& driver) {
 void RunMonkey(Driver& driver, int steps) {
     // Mere meddling leaves every game long before its box is full, so the monkey also plays, in stretches.
     constexpr int kLongestStretch = 250;
-    driver.Game();
+    driver.Game().SetPaused(false);
+    driver.Game().SetFocused(true);
     Invariants invariants;
     driver.afterFrame = [&invariants] { invariants.Check(); };
 

@@ -121,7 +121,8 @@ Json DescribeState() {
     for (const auto& [name, place] : ReachableButtons()) buttons[name] = DescribePlace(place);
     const std::optional<std::string> ad = AdWatcher::AdOnScreen();
 
-    return {{"time", Tidy(Time::GameTime())},
+    return {{"ok", true},
+            {"time", Tidy(Time::GameTime())},
             {"timeScale", Tidy(Time::TimeScale())},
             {"scene", Scene::Name()},
             {"loading", LoadingManager::IsLoading()},

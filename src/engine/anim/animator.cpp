@@ -121,10 +121,6 @@ void Animator::SetBool(int parameter, bool value) {
         SetAnimation(0, value ? flag.whenSet : flag.whenCleared, false);
 }
 
-bool Animator::GetBool(int parameter) const {
-    return _parameters[IndexOfParameter(parameter)].value;
-}
-
 void Animator::Rebind() {
     for (Parameter& parameter : _parameters) parameter.value = false;
     for (int track = kTrackCount - 1; track > 0; --track) SetAnimation(track, {}, false);

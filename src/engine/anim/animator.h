@@ -47,7 +47,6 @@ public:
     void ResetTrigger(int parameter);
     /// Plays a clip when the flag, which starts cleared, changes.
     void SetBool(int parameter, bool value);
-    bool GetBool(int parameter) const;
     /// Back to the rest pose and the idle clip, with every flag cleared.
     void Rebind();
 

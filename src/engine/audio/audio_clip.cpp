@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 
 #include <map>
-#include <stdexcept>
 
 #include "engine/core/assets.h"
 
@@ -17,7 +16,7 @@ struct ClipData {
         Uint8* samples = nullptr;
         Uint32 bytes = 0;
         if (!SDL_LoadWAV(path.c_str(), &format, &samples, &bytes)) {
-            throw std::runtime_error(fmt::format("Malformed sound {}: {}", path, SDL_GetError()));
+            Assets::Reject(fmt::format("Malformed sound {}: {}", path, SDL_GetError()));
         }
         SDL_FreeWAV(samples);
         const int bytesPerFrame = format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;

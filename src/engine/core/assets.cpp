@@ -10,7 +10,8 @@ namespace fenwold {
 namespace {
 
 std::string overlay;
-const ResetAfterRun kReset(overlay);
+std::string rejection;
+const ResetAfterRun kReset(overlay, rejection);
 
 std::vector<std::string> ShippedFolders() {
     const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -27,11 +28,24 @@ std::string Assets::Path(const std::string& name) {
     for (const std::string& folder : folders) {
         if (Files::Exists(folder + "/" + name)) return folder + "/" + name;
     }
-    throw std::runtime_error("Missing asset: " + folders.front() + "/" + name);
+    Reject("Missing asset: " + folders.front() + "/" + name);
 }
 
 std::string Assets::Read(const std::string& name) {
-    return Files::Read(Path(name));
+    try {
+        return Files::Read(Path(name));
+    } catch (const std::runtime_error& error) {
+        Reject(error.what());
+    }
+}
+
+void Assets::Reject(const std::string& message) {
+    rejection = message;
+    throw std::runtime_error(message);
+}
+
+void Assets::ThrowIfAnyWasRejected() {
+    if (!rejection.empty()) throw std::runtime_error(rejection);
 }
 
 void Assets::Overlay(std::string folder) {

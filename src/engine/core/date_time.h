@@ -51,7 +51,6 @@ public:
     std::string ToDateString() const;
 
     DateTimeKind Kind() const { return _kind; }
-    std::int64_t Ticks() const { return _ticks; }
     int Year() const;
     int Month() const;
     int Day() const;

@@ -20,7 +20,6 @@ struct LayerMask {
     static constexpr LayerMask All() { return {~0u}; }
     static constexpr LayerMask Of(int layer) { return {1u << layer}; }
     constexpr bool Contains(int layer) const { return (bits & Of(layer).bits) != 0; }
-    constexpr LayerMask Without(int layer) const { return {bits & ~Of(layer).bits}; }
 };
 
 }  // namespace fenwold

@@ -93,15 +93,11 @@ bool Preferences::HasKey(const std::string& key) {
     return store.values.contains(key);
 }
 
-void Preferences::DeleteKey(const std::string& key) {
-    store.changed |= store.values.erase(key) > 0;
-}
-
 std::string Preferences::KeepAside(const std::string& key) {
     std::string aside = key + ".unreadable";
     for (int number = 2; HasKey(aside); ++number) aside = fmt::format("{}.unreadable.{}", key, number);
     if (HasKey(key)) Set(aside, ValueOf(key));
-    DeleteKey(key);
+    store.values.erase(key);
     return aside;
 }
 

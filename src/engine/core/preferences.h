@@ -10,7 +10,6 @@ namespace fenwold {
 class Preferences {
 public:
     static bool HasKey(const std::string& key);
-    static void DeleteKey(const std::string& key);
 
     /// Nothing if the key is missing or does not hold a text.
     static std::optional<std::string> TryGetString(const std::string& key);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <list>
 
 #include "engine/core/delegate.h"
 
@@ -14,11 +14,12 @@ public:
     void Add(Delegate<void(Args...)> call) { _calls.push_back(std::move(call)); }
 
     void Invoke(Args... args) const {
-        for (std::size_t i = 0; i < _calls.size(); ++i) _calls[i](args...);
+        for (const auto& call : _calls) call(args...);
     }
 
 private:
-    std::vector<Delegate<void(Args...)>> _calls;
+    // A list, so that a call stays where it is while it runs and adds others.
+    std::list<Delegate<void(Args...)>> _calls;
 };
 
 }  // namespace fenwold

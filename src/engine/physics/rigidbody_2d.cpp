@@ -18,7 +18,6 @@ ActiveSet<Rigidbody2D> simulatedBodies;
 void Rigidbody2D::OnEnable() {
     b2BodyDef definition;
     definition.type = type == Type::Dynamic ? b2_dynamicBody : b2_kinematicBody;
-    definition.linearDamping = linearDamping;
     definition.angularDamping = angularDamping;
     definition.enabled = _simulated;
     _body = Physics2D::World().CreateBody(&definition);

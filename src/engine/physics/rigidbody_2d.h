@@ -23,7 +23,6 @@ public:
 
     // Read when the object is switched on.
     Type type = Type::Dynamic;
-    float linearDamping = 0;
     float angularDamping = 0;
 
     /// It leaves no step going upwards faster than this, in units a second.

@@ -34,18 +34,17 @@ template <class Draw>
 void ForFilledPieces(const Polygon& shape, Rect whole, Fill fill, Draw&& draw) {
     if (fill.amount >= 1) return draw(shape);
     if (!(fill.amount > 0)) return;
-    const float sense = fill.reversed ? -1 : 1;
 
     if (fill.method != Fill::Method::Radial) {
-        const Vec2 growth = fill.method == Fill::Method::Horizontal ? Vec2{sense, 0} : Vec2{0, sense};
+        const Vec2 growth = fill.method == Fill::Method::Horizontal ? Vec2{1, 0} : Vec2{0, 1};
         return draw(shape.Cut(whole.Center() + growth * whole.size * (fill.amount - 0.5f), -growth));
     }
 
     const float sweep = fill.amount * 2 * kPi;
-    const Vec2 behindTheHand{-sense * std::cos(sweep), std::sin(sweep)};
+    const Vec2 behindTheHand{-std::cos(sweep), std::sin(sweep)};
     const bool isPastHalf = fill.amount > 0.5f;
-    if (isPastHalf) draw(shape.Cut(whole.Center(), {sense, 0}));
-    draw(shape.Cut(whole.Center(), {isPastHalf ? -sense : sense, 0}).Cut(whole.Center(), behindTheHand));
+    if (isPastHalf) draw(shape.Cut(whole.Center(), {1, 0}));
+    draw(shape.Cut(whole.Center(), {isPastHalf ? -1.0f : 1.0f, 0}).Cut(whole.Center(), behindTheHand));
 }
 
 /// One of the three bands that a sliced sprite falls into along an axis.

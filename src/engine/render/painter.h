@@ -24,13 +24,12 @@ struct Paint {
 };
 
 /// The part of a sprite that shows. Horizontal grows from the left, vertical from the bottom and radial
-/// clockwise from the top; `reversed` grows the other way.
+/// clockwise from the top.
 struct Fill {
     enum class Method { Horizontal, Vertical, Radial };
 
     Method method = Method::Horizontal;
     float amount = 1;
-    bool reversed = false;
 };
 
 /// Draws one frame, back to front.

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "engine/core/assets.h"
-#include "engine/core/files.h"
 #include "engine/core/screen.h"
 #include "engine/render/frame.h"
 #include "engine/render/sdl_handles.h"
@@ -87,12 +86,12 @@ void SvgImage::DropRasters(const std::function<bool(const Entry&)>& isUnwanted) 
 }
 
 SvgImage::SvgImage(std::string name) : _name(std::move(name)), _path(Assets::Path("art/" + _name + ".svg")) {
-    const std::string text = Files::Read(_path);
+    const std::string text = Assets::Read("art/" + _name + ".svg");
     const std::size_t open = text.find("<svg");
     const std::size_t openEnd = text.find('>', open);
     const std::size_t close = text.rfind("</svg>");
     if (close == std::string::npos || openEnd >= close) {
-        throw std::runtime_error(fmt::format("Malformed picture {}: it is not a whole SVG document", _path));
+        Assets::Reject(fmt::format("Malformed picture {}: it is not a whole SVG document", _path));
     }
     _content = text.substr(openEnd + 1, close - openEnd - 1);
 
@@ -102,7 +101,7 @@ SvgImage::SvgImage(std::string name) : _name(std::move(name)), _path(Assets::Pat
     Attribute(tag, "width") >> _size.x;
     Attribute(tag, "height") >> _size.y;
     if (!(_size.x > 0 && _size.y > 0)) {
-        throw std::runtime_error(fmt::format("Malformed picture {}: it has no size", _path));
+        Assets::Reject(fmt::format("Malformed picture {}: it has no size", _path));
     }
     if (!(_viewBox.size.x > 0 && _viewBox.size.y > 0)) _viewBox = {{}, _size};
 }
@@ -169,7 +168,7 @@ SvgImage::Entry& SvgImage::Rasterise(Vec2 texels) {
         -_viewBox.min.y, _content);
     SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     const SdlHandle<SDL_Surface> surface(IMG_LoadTyped_RW(stream, SDL_TRUE, "SVG"));
-    if (!surface) throw std::runtime_error(fmt::format("Malformed picture {}: {}", _path, IMG_GetError()));
+    if (!surface) Assets::Reject(fmt::format("Malformed picture {}: {}", _path, IMG_GetError()));
     ++RenderCounters::svgRasterisations;
 
     texelsHeld += Area(texels);

@@ -18,7 +18,7 @@ constexpr char32_t kBrokenLetter = U'?';
 TTF_Font* OpenFont() {
     const std::string path = Assets::Path("fonts/Quicksand-Bold.ttf");
     TTF_Font* font = TTF_Init() == 0 ? TTF_OpenFont(path.c_str(), kMeasuringSize) : nullptr;
-    if (!font) throw std::runtime_error(fmt::format("Cannot open the font {}: {}", path, TTF_GetError()));
+    if (!font) Assets::Reject(fmt::format("Cannot open the font {}: {}", path, TTF_GetError()));
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
     return font;
 }

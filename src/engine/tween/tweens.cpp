@@ -117,24 +117,6 @@ Tween Tweens::LocalMove(Transform& target, Vec3 position, float seconds) {
         [&target](Vec3 value) { target.SetLocalPosition(value); });
 }
 
-Tween Tweens::LocalMoveX(Transform& target, float x, float seconds) {
-    return Make(
-        target, {x, 0}, seconds, [&target] { return Vec3(target.LocalPosition().x, 0); },
-        [&target](Vec3 value) {
-            const Vec3 now = target.LocalPosition();
-            target.SetLocalPosition({value.x, now.y, now.z});
-        });
-}
-
-Tween Tweens::LocalMoveY(Transform& target, float y, float seconds) {
-    return Make(
-        target, {0, y}, seconds, [&target] { return Vec3(0, target.LocalPosition().y); },
-        [&target](Vec3 value) {
-            const Vec3 now = target.LocalPosition();
-            target.SetLocalPosition({now.x, value.y, now.z});
-        });
-}
-
 Tween Tweens::Scale(Transform& target, Vec3 scale, float seconds) {
     return Make(
         target, scale, seconds, [&target] { return target.localScale; },
@@ -203,11 +185,6 @@ void Tweens::Complete(const Object& target) {
     ForEachActive([&](TweenState& state) {
         if (state.target == target.Id()) state.Complete();
     });
-}
-
-bool Tweens::IsTweening(const Object& target) {
-    return std::ranges::any_of(
-        running, [&](TweenState* state) { return state->IsActive() && state->target == target.Id(); });
 }
 
 void Tweens::SetDefaultRealTime(bool realTime) {

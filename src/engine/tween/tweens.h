@@ -24,8 +24,6 @@ public:
 
     static Tween Move(Transform& target, Vec3 worldPosition, float seconds);
     static Tween LocalMove(Transform& target, Vec3 position, float seconds);
-    static Tween LocalMoveX(Transform& target, float x, float seconds);
-    static Tween LocalMoveY(Transform& target, float y, float seconds);
     static Tween Scale(Transform& target, Vec3 scale, float seconds);
     static Tween Scale(Transform& target, float scale, float seconds);
     static Tween ScaleX(Transform& target, float x, float seconds);
@@ -56,7 +54,6 @@ public:
     static void Kill(const Object& target);
     static void KillId(std::string_view id);
     static void Complete(const Object& target);
-    static bool IsTweening(const Object& target);
 
     /// The clock of every later tween that does not choose its own.
     static void SetDefaultRealTime(bool realTime);

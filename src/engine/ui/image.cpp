@@ -12,12 +12,11 @@ Rect FitInside(Rect frame, Vec2 shape) {
 
 void Image::Draw(Painter& painter, const CanvasState& state) {
     const Rect rect = GetRectTransform().LocalRect();
-    const Paint paint{state.toScreen, DrawnColor(state), std::max(flash, state.flash)};
+    const Paint paint{state.toScreen, DrawnColor(state), state.flash};
     if (type == ImageType::Solid) return painter.DrawRect(rect, paint);
     if (!sprite) return;
 
-    const Fill fill =
-        type == ImageType::Filled ? Fill{fillMethod, Clamp01(fillAmount), fillReversed} : Fill{};
+    const Fill fill = type == ImageType::Filled ? Fill{fillMethod, Clamp01(fillAmount)} : Fill{};
     if (preserveAspect) {
         painter.DrawSprite(sprite, FitInside(rect, sprite.Size()), paint, fill);
     } else if (sprite.HasBorders()) {

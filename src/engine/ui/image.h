@@ -29,10 +29,6 @@ public:
 
     float fillAmount = 1;
     Fill::Method fillMethod = Fill::Method::Horizontal;
-    bool fillReversed = false;
-
-    /// From 0 (its own colours) to 1 (a white silhouette).
-    float flash = 0;
 
     void Draw(Painter& painter, const CanvasState& state) override;
 };

@@ -112,13 +112,11 @@ void Text::Draw(Painter& painter, const CanvasState& state) {
     const Color drawn = DrawnColor(state);
     const float size = Layout().fontSize;
     ForEachRun([&](const Run& run) {
-        TextStyle look = style;
-        if (run.link) look.face = linkColor.value_or(style.face);
-        painter.DrawText(run.text, run.baseline, size, look, {state.toScreen, drawn});
+        painter.DrawText(run.text, run.baseline, size, style, {state.toScreen, drawn});
         if (!run.link) return;
         const Rect underline{run.baseline - Vec2{0, size * kUnderlineDrop},
                              {run.width, size * kUnderlineThickness}};
-        painter.DrawRect(underline, {state.toScreen, drawn * look.face});
+        painter.DrawRect(underline, {state.toScreen, drawn * style.face});
     });
 }
 

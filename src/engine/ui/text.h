@@ -11,7 +11,8 @@
 namespace fenwold {
 
 /// A label in an interface rectangle. A line feed starts a new line, and `<link="id">words</link>` marks a
-/// link. Unlike other graphics it lets the pointer through, until `raycastTarget` is set.
+/// link, which is underlined. Unlike other graphics it lets the pointer through, until `raycastTarget` is
+/// set.
 class Text : public Graphic {
 public:
     explicit Text(std::string_view text = "");
@@ -27,8 +28,6 @@ public:
     bool shrinkToFit = false;
     /// The rectangle takes the text's width whenever the text is set, as a label in a row needs.
     bool fitWidth = false;
-    /// Links are underlined, and have this face if there is one.
-    std::optional<Color> linkColor;
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);

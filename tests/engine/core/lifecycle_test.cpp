@@ -1,3 +1,4 @@
+#include "engine/core/assets.h"
 #include "engine/core/object_pool.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/template.h"
@@ -114,6 +115,12 @@ TEST_F(LifecycleTest, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
     Frames();
     EXPECT_THAT(calls, ElementsAre("a Update", "b Update"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("rotten fruit")));
+}
+
+TEST_F(LifecycleTest, AnAssetFoundMissingInACallbackEndsTheRunByItsName) {
+    StartedProbe("")->onUpdate = [] { Assets::Read("art/nowhere.svg"); };
+    EXPECT_THAT([&] { Frames(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("art/nowhere.svg")));
+    TakeErrors();
 }
 
 TEST_F(LifecycleTest, AHeldLoadWaitsAndThenReplacesAllButWhatIsKept) {

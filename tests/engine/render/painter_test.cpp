@@ -94,9 +94,8 @@ TEST_F(PainterTest, FillsGrowFromTheirOwnSide) {
     const Sprite sprite = Square();
     // The quarters that show, clockwise from the top right.
     const std::pair<Fill, std::string> cases[] = {
-        {{Horizontal, 0.5f}, "..##"}, {{Horizontal, 0.5f, true}, "##.."}, {{Vertical, 0.5f}, ".##."},
-        {{Radial, 0}, "...."},        {{Radial, 0.25f}, "#..."},          {{Radial, 0.5f}, "##.."},
-        {{Radial, 0.75f}, "###."},    {{Radial, 0.75f, true}, ".###"},
+        {{Horizontal, 0.5f}, "..##"}, {{Vertical, 0.5f}, ".##."}, {{Radial, 0}, "...."},
+        {{Radial, 0.25f}, "#..."},    {{Radial, 0.5f}, "##.."},   {{Radial, 0.75f}, "###."},
     };
     for (const auto& entry : cases) {
         const Picture picture = Painted([&](Painter& p) { p.DrawSprite(sprite, kWhole, {}, entry.first); });

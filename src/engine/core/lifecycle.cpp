@@ -143,6 +143,10 @@ void Lifecycle::DestroyNow(SceneObject& object) {
 void Lifecycle::DestroyTogether(std::span<SceneObject* const> objects) {
     for (SceneObject* object : objects) MarkDying(*object);
     for (SceneObject* object : objects) RefreshActivity(*object);
+    // If this is a callback of a branch that is being switched off, some have not been told of that yet.
+    for (SceneObject* object : objects) {
+        for (Component* component : object->CollectComponents(true)) Sync(*component);
+    }
     for (SceneObject* object : objects) {
         for (Component* component : object->CollectComponents(true)) {
             if (std::exchange(component->_isAwake, false)) RunGuarded([&] { component->OnDestroy(); });

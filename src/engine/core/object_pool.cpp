@@ -30,12 +30,13 @@ Ref<Component> ObjectPool::Reuse(const void* source, Vec3 position, Transform* p
         if (pooled->source.get() != source) continue;
         Transform& object = *waiting;
         pooled->isOut = true;
-        object.SetParent(parent, false);
+        const Ref<Component> instance = pooled->instance;
         object.localScale = pooled->templateScale;
+        object.SetParent(parent, false);
         object.SetPosition(position);
         object.SetAngle(0);
         object.SetActive(true);
-        return pooled->instance;
+        return instance;
     }
     return nullptr;
 }

@@ -8,15 +8,16 @@ namespace fenwold {
 /// A reused object has the place, angle and scale of a new one; the rest is for its `OnSpawn` to reset.
 class ObjectPool {
 public:
-    /// At a world position, unrotated. No parent means the scene's root.
+    /// At a world position, unrotated. No parent means the scene's root. Nothing if the object destroys
+    /// itself as it wakes.
     template <class T>
     static Ref<T> Spawn(const Template<T>& source, Vec3 position, Transform* parent = nullptr) {
         Ref<T> instance = Reuse(source.Identity().get(), position, parent).template As<T>();
         if (!instance) {
             instance = source.Instantiate(position, parent);
-            Enrol(source.Identity(), *instance);
+            if (instance) Enrol(source.Identity(), *instance);
         }
-        Notify(instance->GetSceneObject(), &Component::OnSpawn);
+        if (instance) Notify(instance->GetSceneObject(), &Component::OnSpawn);
         return instance;
     }
 

@@ -42,6 +42,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 Transform& SceneObject::Adopt(std::unique_ptr<Transform> child) {
     Transform& added = *_children.emplace_back(std::move(child));
     added._parent = this;
+    added._isDying = _isDying;
     Lifecycle::RefreshActivity(added);
     return added;
 }

@@ -11,6 +11,7 @@
 #include "scenes/box/box_layout.h"
 #include "scenes/box/box_parts.h"
 #include "scenes/kit/palette.h"
+#include "scenes/panel_warming.h"
 
 namespace fenwold {
 namespace {
@@ -53,6 +54,10 @@ void BuildGameplayScene(Transform& root) {
     boxSave.fruitManager = parts.fruitManager;
     boxSave.fruitSpawner = parts.fruitSpawner;
     channels.useBooster.at(BoosterType::Shake)->Listen(object, {&boxSave, &GameplayDataController::StoreBox});
+
+    using enum UiPanelType;
+    WarmPanels(root,
+               {PlayScreen, PopupTutorial, PopupUseBooster, PopupSetting, PopupContinue, PopupGameOver});
 }
 
 }  // namespace fenwold

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "scenes/kit/kit.h"
+#include "scenes/panel_warming.h"
 
 namespace fenwold {
 namespace {
@@ -24,6 +25,10 @@ void BuildHomeScene(Transform& root) {
     // Only a wide window shows these.
     kit::Reeds(window.From(kit::kBottom), {-960, -20}, 520, false);
     kit::Reeds(window.From(kit::kBottom), {940, -20}, 470, true);
+
+    using enum UiPanelType;
+    WarmPanels(root, {PopupDailyReward, MainScreen, PopupLuckyWheel, PopupOnlineReward, PopupSetting,
+                      PopupStartChallenge});
 }
 
 }  // namespace fenwold

@@ -79,11 +79,16 @@ std::size_t Animator::Bind(const AnimationTrack& track) {
     return _bindings.size() - 1;
 }
 
+void Animator::Prepare(int track, const AnimationClip& clip) {
+    for (const AnimationTrack& keys : clip.Tracks()) Bind(keys);
+    _tracks.at(static_cast<std::size_t>(track)).bindings.reserve(clip.Tracks().size());
+}
+
 void Animator::SetAnimation(int track, const AnimationClip& clip, bool loop, float startTime) {
     Playing& playing = _tracks.at(static_cast<std::size_t>(track));
     for (const std::size_t binding : playing.bindings) _bindings[binding].Restore();
     // First, so that a missing bone leaves the track as it was.
-    for (const AnimationTrack& keys : clip.Tracks()) Bind(keys);
+    Prepare(track, clip);
 
     playing.clip = clip;
     playing.bindings.clear();

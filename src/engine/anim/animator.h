@@ -39,6 +39,8 @@ public:
 
     /// `startTime` lets many copies of one loop run out of step. Throws if a bone is missing.
     void SetAnimation(int track, const AnimationClip& clip, bool loop, float startTime = 0);
+    /// Finds the bones of a clip now, so that playing it on that track later allocates nothing.
+    void Prepare(int track, const AnimationClip& clip);
     const AnimationClip& Current(int track) const;
 
     /// The trigger's clip starts from its beginning. An unknown parameter throws.

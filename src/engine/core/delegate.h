@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <cstring>
+#include <bit>
+#include <cstddef>
 #include <functional>
 #include <type_traits>
 
@@ -25,10 +26,11 @@ public:
     template <class Owner, class Callable>
     Delegate(Owner* owner, Callable callable) : _owner(owner->Id()) {
         if constexpr (std::is_member_function_pointer_v<Callable>) {
-            static_assert(sizeof callable == sizeof _method);
-            std::memcpy(_method.data(), &callable, sizeof callable);
-            _call = [owner, callable](Args... args) {
-                return static_cast<Result>((owner->*callable)(args...));
+            _method = std::bit_cast<MethodBytes>(callable);
+            _object = const_cast<std::remove_const_t<Owner>*>(owner);
+            _callMethod = [](void* object, MethodBytes bytes, Args... args) {
+                const auto method = std::bit_cast<Callable>(bytes);
+                return static_cast<Result>((static_cast<Owner*>(object)->*method)(args...));
             };
         } else {
             _call = std::move(callable);
@@ -45,11 +47,13 @@ public:
         return delegate;
     }
 
-    explicit operator bool() const { return _call && (_owner == ObjectId{} || _owner.IsLive()); }
+    explicit operator bool() const {
+        return (_callMethod || _call) && (_owner == ObjectId{} || _owner.IsLive());
+    }
 
     Result operator()(Args... args) const {
         if (!*this) return Result();
-        return _call(args...);
+        return _callMethod ? _callMethod(_object, _method, args...) : _call(args...);
     }
 
     bool operator==(const Delegate& other) const {
@@ -60,7 +64,10 @@ private:
     using MethodBytes = std::array<std::byte, sizeof(void (Object::*)())>;
 
     ObjectId _owner;
+    // A method and its object are too large for `_call` to hold without allocating.
+    void* _object = nullptr;
     MethodBytes _method{};
+    Result (*_callMethod)(void*, MethodBytes, Args...) = nullptr;
     std::function<Result(Args...)> _call;
 };
 

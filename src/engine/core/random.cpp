@@ -54,6 +54,13 @@ float Random::Range(float min, float max) {
     return global.Range(min, max);
 }
 
+Random::Aside::Aside() : _global(global), _seeds(seeds) {}
+
+Random::Aside::~Aside() {
+    global = _global;
+    seeds = _seeds;
+}
+
 std::string Random::NewGuid() {
     const std::uint64_t high = seeds.NextBits();
     const std::uint64_t low = seeds.NextBits();

@@ -36,6 +36,17 @@ public:
     static float Range(float min, float max);
     /// 36 characters, lower case. Leaves the global draws as they were.
     static std::string NewGuid();
+
+    /// What is drawn or seeded while it lasts makes no difference to the draws and seeds after it.
+    class Aside {
+    public:
+        Aside();
+        ~Aside();
+
+    private:
+        RandomGenerator _global;
+        RandomGenerator _seeds;
+    };
 };
 
 }  // namespace fenwold

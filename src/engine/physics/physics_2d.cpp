@@ -13,8 +13,6 @@
 namespace fenwold {
 namespace {
 
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
 constexpr float kEarthGravity = -9.81f;
 
 Collider2D& ColliderOf(b2Fixture& fixture) {

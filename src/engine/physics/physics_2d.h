@@ -14,6 +14,9 @@ class Collider2D;
 /// of the two colliders has been switched off (or gone back to the pool) in between.
 class Physics2D {
 public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
     /// In units a second squared. It starts at (0, -9.81).
     static void SetGravity(Vec2 gravity);
 
@@ -21,12 +24,12 @@ public:
     /// the centre, or that the centre lies deepest in.
     static Ref<Collider2D> OverlapCircle(Vec2 center, float radius, LayerMask layers = LayerMask::All());
 
-private:
-    friend class Collider2D;
-    friend class Engine;
-    friend class Rigidbody2D;
-
+    /// For the bodies and colliders, and for the benchmarks.
     static b2World& World();
+
+private:
+    friend class Engine;
+
     static void Step();
     static void DeliverContacts();
     static void Notify(Collider2D& collider, Collider2D& other);

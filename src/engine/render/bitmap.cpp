@@ -1,9 +1,5 @@
 #include "engine/render/bitmap.h"
 
-#include <stdexcept>
-
-#include "engine/render/sdl_handles.h"
-
 namespace fenwold {
 namespace {
 
@@ -25,41 +21,7 @@ Color ToColor(Texel texel) {
 }
 
 Bitmap::Bitmap(int width, int height, std::vector<Texel> texels)
-    : _width(width), _height(height), _texels(std::move(texels)), _visible(FindVisible()), _id(++lastId) {}
-
-Bitmap Bitmap::FromArt(SDL_Surface& surface) {
-    const int width = surface.w + 2 * kMargin;
-    const int height = surface.h + 2 * kMargin;
-    std::vector<Texel> texels(static_cast<std::size_t>(width) * height);
-    Texel* first = &texels[kMargin * width + kMargin];
-    const int pitch = width * static_cast<int>(sizeof(Texel));
-    constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-    if (SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
-                          kFormat, first, pitch) != 0 ||
-        SDL_PremultiplyAlpha(surface.w, surface.h, kFormat, first, pitch, kFormat, first, pitch) != 0) {
-        throw std::runtime_error(std::string("Cannot convert pixels: ") + SDL_GetError());
-    }
-    return {width, height, std::move(texels)};
-}
-
-Rect Bitmap::FindVisible() const {
-    int left = _width, right = -1, top = _height, bottom = -1;
-    for (int y = 0; y < _height; ++y) {
-        const Texel* row = Row(y);
-        int first = 0, last = _width - 1;
-        while (first <= last && row[first] == 0) ++first;
-        if (first > last) continue;
-        while (row[last] == 0) --last;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        top = std::min(top, y);
-        bottom = y;
-    }
-    if (right < 0) return {};
-    // A texel tints samples as far as the centres of its neighbours.
-    return {{static_cast<float>(left) - 0.5f, static_cast<float>(top) - 0.5f},
-            {static_cast<float>(right - left + 2), static_cast<float>(bottom - top + 2)}};
-}
+    : _width(width), _height(height), _texels(std::move(texels)), _id(++lastId) {}
 
 const Bitmap& Bitmap::Silhouette() const {
     if (!_silhouette) {

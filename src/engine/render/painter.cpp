@@ -53,7 +53,7 @@ struct Band {
     float from;
     float to;
     float unitsPerTexel;
-    /// Where texel 0 would lie.
+    /// Where the art would begin, if all of it were drawn at this scale.
     float origin;
 };
 
@@ -74,7 +74,7 @@ std::array<Band, 3> Slice(float from, float to, float texels, float firstBorder,
         // The ends reach half a texel into the margin, for a smooth edge.
         bands[i] = {places[i] - (lines[i] == 0 ? stretch / 2 : 0),
                     places[i + 1] + (lines[i + 1] == texels ? stretch / 2 : 0), stretch,
-                    places[i] - (lines[i] + Bitmap::kMargin) * stretch};
+                    places[i] - lines[i] * stretch};
     }
     return bands;
 }
@@ -89,12 +89,20 @@ Vec2 Painter::Size() const {
     return _target.Size();
 }
 
+bool Painter::HasTimeToSpare() const {
+    return _target.IsWindow() && !SvgImage::IsFrameBusy();
+}
+
+bool Painter::CanWait() const {
+    return _target.IsWindow() && !_isRehearsing;
+}
+
 void Painter::DrawSprite(const Sprite& sprite, Rect rect, const Paint& paint, Fill fill) {
     if (!sprite || !Shows(rect, paint)) return;
     const Affine& toScreen = paint.toScreen;
     const Vec2 pixels = rect.size * PixelsPerUnit(toScreen);
     const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
-    const Raster& raster = sprite._image->RasterFor({pixels, isUpright, _target.IsWindow()});
+    const Raster& raster = sprite._image->RasterFor({pixels, isUpright, CanWait()});
 
     if (isUpright && raster.texels.size == WholePixels(pixels)) {
         // One texel for each pixel is sharp only on the pixel grid.
@@ -104,7 +112,7 @@ void Painter::DrawSprite(const Sprite& sprite, Rect rect, const Paint& paint, Fi
     }
 
     const Affine texelsToLocal = LayOver(raster.texels, rect);
-    ForFilledPieces(Polygon(raster.bitmap.Visible()).Mapped(texelsToLocal), rect, fill,
+    ForFilledPieces(Polygon(raster.Visible()).Mapped(texelsToLocal), rect, fill,
                     [&](const Polygon& piece) { Submit(raster.bitmap, piece, texelsToLocal, paint); });
 }
 
@@ -113,7 +121,7 @@ void Painter::DrawSliced(const Sprite& sprite, Rect rect, float borderScale, con
     if (!Shows(rect, paint)) return;
     const auto [left, top, right, bottom] = sprite.Borders();
     const Vec2 pixels = sprite.Size() * PixelsPerUnit(paint.toScreen) * borderScale;
-    const Raster& raster = sprite._image->RasterFor({pixels, false, _target.IsWindow()});
+    const Raster& raster = sprite._image->RasterFor({pixels, false, CanWait()});
 
     const Vec2 texels = raster.texels.size;
     const Vec2 density{texels.x / sprite.Size().x, texels.y / sprite.Size().y};
@@ -124,9 +132,11 @@ void Painter::DrawSliced(const Sprite& sprite, Rect rect, float borderScale, con
     for (const Band& row : rows) {
         for (const Band& column : columns) {
             if (column.unitsPerTexel == 0 || row.unitsPerTexel == 0) continue;
-            const Polygon cell({{column.from, row.from}, {column.to - column.from, row.to - row.from}});
+            const Vec2 scale{column.unitsPerTexel, row.unitsPerTexel};
             const Affine texelsToLocal{
-                {column.unitsPerTexel, 0}, {0, row.unitsPerTexel}, {column.origin, row.origin}};
+                {scale.x, 0}, {0, scale.y}, Vec2{column.origin, row.origin} - raster.texels.min * scale};
+            const Rect band{{column.from, row.to}, {column.to - column.from, row.from - row.to}};
+            const Polygon cell(Intersection(band, Polygon(raster.Visible()).Mapped(texelsToLocal).Bounds()));
             ForFilledPieces(cell, rect, fill, [&](const Polygon& piece) {
                 Submit(raster.bitmap, piece, texelsToLocal, paint);
             });
@@ -157,7 +167,7 @@ void Painter::DrawText(std::string_view text, Vec2 start, float size, const Text
             if (letter <= U' ') return;
             const Raster& glyph = typeface.Glyph(letter, emPixels, outline);
             const Affine texelsToLocal = LayOver(glyph.texels, {start + Vec2{x * size, 0}, {size, size}});
-            Submit(glyph.bitmap, Polygon(glyph.bitmap.Visible()).Mapped(texelsToLocal), texelsToLocal, layer);
+            Submit(glyph.bitmap, Polygon(glyph.Visible()).Mapped(texelsToLocal), texelsToLocal, layer);
         });
     };
     // All outlines first, or each would cut into the letter before it.
@@ -187,6 +197,7 @@ bool Painter::Shows(Rect rect, const Paint& paint) const {
 
 void Painter::Submit(const Bitmap& bitmap, const Polygon& shape, const Affine& texelsToLocal,
                      const Paint& paint) {
+    if (_isRehearsing) return;
     const Affine flip{{1, 0}, {0, -1}, {0, Size().y}};
     const Polygon pixels = shape.Mapped(paint.toScreen).Within(_clip).Mapped(flip);
     if (pixels.IsEmpty()) return;

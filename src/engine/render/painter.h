@@ -39,6 +39,8 @@ public:
 
     /// Of the target, in pixels.
     Vec2 Size() const;
+    /// This is a window's frame, and it could rasterise one thing more without being late.
+    bool HasTimeToSpare() const;
 
     /// Stretched over `rect`.
     void DrawSprite(const Sprite& sprite, Rect rect, const Paint& paint, Fill fill = {});
@@ -64,12 +66,26 @@ public:
         Rect _outer;
     };
 
+    /// While it lasts, drawing makes the rasters that it needs and shows nothing.
+    class Rehearsal {
+    public:
+        explicit Rehearsal(Painter& painter) : _painter(painter) { _painter._isRehearsing = true; }
+        ~Rehearsal() { _painter._isRehearsing = false; }
+        Rehearsal(const Rehearsal&) = delete;
+        Rehearsal& operator=(const Rehearsal&) = delete;
+
+    private:
+        Painter& _painter;
+    };
+
 private:
+    bool CanWait() const;
     bool Shows(Rect rect, const Paint& paint) const;
     void Submit(const Bitmap& bitmap, const Polygon& shape, const Affine& texelsToLocal, const Paint& paint);
 
     RenderTarget& _target;
     Rect _clip;
+    bool _isRehearsing = false;
 };
 
 }  // namespace fenwold

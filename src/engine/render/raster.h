@@ -2,12 +2,21 @@
 
 #include "engine/render/bitmap.h"
 
+struct SDL_Surface;
+
 namespace fenwold {
 
-/// Vector art turned into pixels.
+/// Vector art turned into pixels. Only the part that is not clear is kept: a face or a limb takes up little
+/// of its canvas.
 struct Raster {
+    /// `place` is where the art's own rectangle lies in `surface`.
+    static Raster From(SDL_Surface& surface, Rect place);
+
+    /// Beyond this, sampling the bitmap gives nothing but clear texels.
+    Rect Visible() const;
+
     Bitmap bitmap;
-    /// Where the art's own rectangle lies in the bitmap.
+    /// Where the art's own rectangle lies, counted in the bitmap's texels.
     Rect texels;
 };
 

@@ -55,7 +55,7 @@ SoftwareTarget::SoftwareTarget(int width, int height, bool isWindow)
 }
 
 void SoftwareTarget::Clear(Color color) {
-    std::fill(_pixels.begin(), _pixels.end(), ToTexel(color));
+    FillSpan(ToTexel(color), _pixels.data(), _width * _height);
 }
 
 void SoftwareTarget::Draw(const Bitmap& bitmap, const Polygon& shape, const Affine& pixelsToTexels,
@@ -64,7 +64,7 @@ void SoftwareTarget::Draw(const Bitmap& bitmap, const Polygon& shape, const Affi
     const bool isPlain = bitmap.Width() < 2 || bitmap.Height() < 2;
     const bool isAligned = IsPixelForTexel(pixelsToTexels);
     const Rect bounds = shape.Bounds();
-    if (isPlain) std::fill(_samples.begin(), _samples.end(), TintTexel(*bitmap.Row(0), tintTexel));
+    if (isPlain) FillSpan(TintTexel(*bitmap.Row(0), tintTexel), _samples.data(), _width);
 
     const int endRow = FirstPixelFrom(bounds.Max().y, _height);
     for (int y = FirstPixelFrom(bounds.min.y, _height); y < endRow; ++y) {

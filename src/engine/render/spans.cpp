@@ -59,6 +59,21 @@ void Store(Batch batch, Texel* texels, int count) {
     std::memcpy(texels, &batch, count * sizeof(Texel));
 }
 
+/// Two texels, each followed by its right-hand neighbour: half as many loads as one by one.
+Batch LoadPairs(const Texel* one, const Texel* other) {
+    using Pairs = std::uint64_t __attribute__((vector_size(sizeof(Batch))));
+    std::uint64_t first, second;
+    std::memcpy(&first, one, sizeof first);
+    std::memcpy(&second, other, sizeof second);
+    return reinterpret_cast<Batch>(Pairs{first, second});
+}
+Batch Lefts(Batch pairs, Batch morePairs) {
+    return __builtin_shufflevector(pairs, morePairs, 0, 2, 4, 6);
+}
+Batch Rights(Batch pairs, Batch morePairs) {
+    return __builtin_shufflevector(pairs, morePairs, 1, 3, 5, 7);
+}
+
 /// Calls `step(offset, count)` for each whole batch, and once more for what is left over.
 template <class Step>
 [[gnu::flatten]] void InBatches(int count, Step step) {
@@ -85,6 +100,16 @@ void SampleSpan(const Bitmap& bitmap, Vec2 first, Vec2 last, Texel* samples, int
     const int stepX = (ToFixed(last.x, width) - startX) / std::max(count - 1, 1);
     const int stepY = (ToFixed(last.y, bitmap.Height()) - startY) / std::max(count - 1, 1);
 
+    // The stretched middle of a sliced sprite is mostly one colour from end to end.
+    if (stepY == 0 && stepX >= 0) {
+        const Texel* upper = texels + (startY >> kFractionBits) * width + (startX >> kFractionBits);
+        const int reach = ((startX + stepX * (count - 1)) >> kFractionBits) - (startX >> kFractionBits) + 2;
+        const auto isAlike = [color = *upper](Texel texel) { return texel == color; };
+        if (std::all_of(upper, upper + reach, isAlike) &&
+            std::all_of(upper + width, upper + width + reach, isAlike))
+            return FillSpan(*upper, samples, count);
+    }
+
     InBatches(count, [=](int offset, int size) {
         // A short batch repeats its last place rather than step out of the bitmap.
         const int steps[] = {offset, offset + std::min(1, size - 1), offset + std::min(2, size - 1),
@@ -95,10 +120,10 @@ void SampleSpan(const Bitmap& bitmap, Vec2 first, Vec2 last, Texel* samples, int
             return texels + (y(lane) >> kFractionBits) * width + (x(lane) >> kFractionBits);
         };
         const Texel *a = at(0), *b = at(1), *c = at(2), *d = at(3);
-        auto gather = [&](int shift) { return Batch{a[shift], b[shift], c[shift], d[shift]}; };
-
-        const Batch topLeft = gather(0), topRight = gather(1);
-        const Batch bottomLeft = gather(width), bottomRight = gather(width + 1);
+        const Batch topAB = LoadPairs(a, b), topCD = LoadPairs(c, d);
+        const Batch bottomAB = LoadPairs(a + width, b + width), bottomCD = LoadPairs(c + width, d + width);
+        const Batch topLeft = Lefts(topAB, topCD), topRight = Rights(topAB, topCD);
+        const Batch bottomLeft = Lefts(bottomAB, bottomCD), bottomRight = Rights(bottomAB, bottomCD);
         // Most of this game's art is flat colour or clear, which needs no mixing.
         if (IsZero((topLeft ^ topRight) | (topLeft ^ bottomLeft) | (topLeft ^ bottomRight))) {
             return Store(topLeft, samples + offset, size);
@@ -122,9 +147,15 @@ void TintSpan(const Texel* source, Texel tint, Texel* tinted, int count) {
     });
 }
 
+void FillSpan(Texel texel, Texel* destination, int count) {
+    InBatches(count, [=](int offset, int size) { Store(Batch{} + texel, destination + offset, size); });
+}
+
 void BlendSpan(const Texel* source, Texel* destination, int count) {
     InBatches(count, [=](int offset, int size) {
-        Store(Blend(Load(source + offset, size), Load(destination + offset, size)), destination + offset,
+        const Batch texels = Load(source + offset, size);
+        const bool isOpaque = IsZero(~texels >> 24);
+        Store(isOpaque ? texels : Blend(texels, Load(destination + offset, size)), destination + offset,
               size);
     });
 }

@@ -15,6 +15,7 @@ Texel TintTexel(Texel texel, Texel tint);
 /// `tinted` may be `source`.
 void TintSpan(const Texel* source, Texel tint, Texel* tinted, int count);
 
+void FillSpan(Texel texel, Texel* destination, int count);
 void BlendSpan(const Texel* source, Texel* destination, int count);
 
 }  // namespace fenwold

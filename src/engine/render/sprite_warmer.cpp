@@ -1,6 +1,6 @@
 #include "engine/render/sprite_warmer.h"
 
-#include "engine/render/frame.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace fenwold {
@@ -11,9 +11,8 @@ void SpriteWarmer::AddSpritesOf(const Transform& sample) {
     }
 }
 
-void SpriteWarmer::Draw(Painter& /*painter*/, const Affine& toScreen) const {
-    const std::int64_t before = RenderCounters::svgRasterisations;
-    while (!_waiting.empty() && RenderCounters::svgRasterisations == before) {
+void SpriteWarmer::Draw(Painter& painter, const Affine& toScreen) const {
+    while (!_waiting.empty() && painter.HasTimeToSpare()) {
         const Entry entry = _waiting.back();
         _waiting.pop_back();
         entry.sprite.Warm(entry.worldSize * toScreen.xAxis.Length());

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/assets.h"
+#include "engine/core/reset_after_run.h"
 #include "engine/core/screen.h"
 #include "engine/render/frame.h"
 #include "engine/render/sdl_handles.h"
@@ -26,15 +27,23 @@ constexpr int kFramesToSettle = 5;
 /// How far a raster may be magnified while it stands in.
 constexpr float kStandInStretch = 1.3f;
 
-/// The rasters that are kept, as a multiple of the screen's pixels. A game with every fruit uses about 15.
-constexpr int kScreensHeld = 20;
+/// The rasters that are kept, as a multiple of the screen's pixels. A scene and its panels use about 10.
+constexpr int kScreensHeld = 14;
+/// Rasterising this many texels takes one or two milliseconds.
+constexpr std::int64_t kTexelsOfABusyFrame = 60'000;
 
 std::map<std::string, SvgImage> images;
 std::int64_t frame = 0;
 std::int64_t texelsHeld = 0;
+std::int64_t texelsMadeThisFrame = 0;
+const ResetAfterRun kReset = ResetAfterRun::Calling(SvgImage::UnloadAll);
 
 std::int64_t Area(Vec2 size) {
     return TruncateToInt(static_cast<double>(size.x) * size.y);
+}
+
+std::int64_t Area(const Bitmap& bitmap) {
+    return std::int64_t{bitmap.Width()} * bitmap.Height();
 }
 
 /// The value of an attribute of `tag`, to read numbers from.
@@ -56,6 +65,7 @@ SvgImage& SvgImage::Load(const std::string& name) {
 
 void SvgImage::BeginFrame() {
     ++frame;
+    texelsMadeThisFrame = 0;
     // What the last two frames drew always stays; one of them may have been a camera's picture.
     const std::int64_t recent = frame - 2;
     while (texelsHeld > kScreensHeld * Area(Screen::Size())) {
@@ -68,6 +78,10 @@ void SvgImage::BeginFrame() {
     }
 }
 
+bool SvgImage::IsFrameBusy() {
+    return texelsMadeThisFrame >= kTexelsOfABusyFrame;
+}
+
 void SvgImage::UnloadUnused() {
     for (auto& [name, image] : images) {
         for (Entry& entry : image._entries) ++entry.sweepsSinceUse;
@@ -75,11 +89,15 @@ void SvgImage::UnloadUnused() {
     DropRasters([](const Entry& entry) { return entry.sweepsSinceUse > Sprite::kSweepsKept; });
 }
 
+void SvgImage::UnloadAll() {
+    DropRasters([](const Entry&) { return true; });
+}
+
 void SvgImage::DropRasters(const std::function<bool(const Entry&)>& isUnwanted) {
     for (auto& [name, image] : images) {
         image._entries.remove_if([&](const Entry& entry) {
             if (!isUnwanted(entry)) return false;
-            texelsHeld -= Area(entry.raster.texels.size);
+            texelsHeld -= Area(entry.raster.bitmap);
             return true;
         });
     }
@@ -113,7 +131,7 @@ const Raster& SvgImage::RasterFor(const RasterRequest& request) {
     Vec2 texels = isExact ? WholePixels(pixels) : LadderTexels(pixels);
 
     Entry* entry = Find(texels);
-    if (!entry && request.canWait && !_entries.empty() && !HasSettled(texels)) {
+    if (!entry && request.canWait && !_entries.empty() && (!HasSettled(texels) || IsFrameBusy())) {
         texels = LadderTexels(pixels);
         entry = Find(texels);
         if (!entry) entry = FindStandIn(pixels);
@@ -171,9 +189,10 @@ SvgImage::Entry& SvgImage::Rasterise(Vec2 texels) {
     if (!surface) Assets::Reject(fmt::format("Malformed picture {}: {}", _path, IMG_GetError()));
     ++RenderCounters::svgRasterisations;
 
-    texelsHeld += Area(texels);
-    const Rect place{{Bitmap::kMargin, Bitmap::kMargin}, texels};
-    return _entries.emplace_back(Entry{{Bitmap::FromArt(*surface), place}, frame});
+    Entry& entry = _entries.emplace_back(Entry{Raster::From(*surface, {{}, texels}), frame});
+    texelsHeld += Area(entry.raster.bitmap);
+    texelsMadeThisFrame += Area(texels);
+    return entry;
 }
 
 }  // namespace fenwold

@@ -14,7 +14,7 @@ struct RasterRequest {
     Vec2 pixels;
     /// Unturned and in one piece, so that it could be copied pixel for pixel.
     bool isUpright = false;
-    /// A raster of about the right size will do while the size is still changing.
+    /// A raster of about the right size will do while the size is still changing, or the frame is busy.
     bool canWait = false;
 };
 
@@ -26,8 +26,11 @@ public:
     static SvgImage& Load(const std::string& name);
     /// Counts a frame, and lets go of the rasters longest unused if they have come to take too much memory.
     static void BeginFrame();
+    /// This frame has rasterised as much as it has time for.
+    static bool IsFrameBusy();
     /// See `Sprite::UnloadUnused`.
     static void UnloadUnused();
+    static void UnloadAll();
 
     explicit SvgImage(std::string name);
 

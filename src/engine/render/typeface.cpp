@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "engine/core/assets.h"
+#include "engine/core/reset_after_run.h"
 #include "engine/render/frame.h"
 #include "engine/render/sdl_handles.h"
 
@@ -34,7 +35,9 @@ Typeface& Typeface::Instance() {
     return typeface;
 }
 
-Typeface::Typeface() : _measuringFont(OpenFont()), _drawingFont(OpenFont()) {}
+Typeface::Typeface() : _measuringFont(OpenFont()), _drawingFont(OpenFont()) {
+    ResetAfterRun::Calling([this] { _glyphs.clear(); });
+}
 
 Typeface::~Typeface() {
     for (TTF_Font* font : {_measuringFont, _drawingFont}) {
@@ -115,9 +118,8 @@ Raster Typeface::Render(char32_t letter, int emPixels, int outline) {
     int left = 0, top = 0;
     TTF_GlyphMetrics32(_drawingFont, letter, &left, nullptr, nullptr, &top, nullptr);
     // The library moves a glyph in by whatever would stick out to the left of its line, or above it.
-    const int inset = Bitmap::kMargin + outline;
-    const int startX = inset + std::max(-left, 0);
-    const int baseline = inset + std::max(TTF_FontAscent(_drawingFont), top);
+    const int startX = outline + std::max(-left, 0);
+    const int baseline = outline + std::max(TTF_FontAscent(_drawingFont), top);
     const auto em = static_cast<float>(emPixels);
     const Rect texels{{static_cast<float>(startX), static_cast<float>(baseline) - em}, {em, em}};
 
@@ -125,7 +127,7 @@ Raster Typeface::Render(char32_t letter, int emPixels, int outline) {
     const SdlHandle<SDL_Surface> surface(
         TTF_RenderGlyph32_Blended(_drawingFont, letter, {255, 255, 255, 255}));
     // A letter of no width has no surface.
-    return {surface ? Bitmap::FromArt(*surface) : Bitmap(1, 1, {0}), texels};
+    return surface ? Raster::From(*surface, texels) : Raster{Bitmap(1, 1, {0}), texels};
 }
 
 }  // namespace fenwold

@@ -1,10 +1,12 @@
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic_warmer.h"
 #include "game/box/claw_grip.h"
 #include "game/box/fruit_manager.h"
 #include "game/box/fruit_spawner.h"
 #include "game/box/guideline.h"
+#include "game/config/config_manager.h"
 #include "scenes/box/box_channels.h"
 #include "scenes/box/box_layout.h"
 #include "scenes/box/box_parts.h"
@@ -66,7 +68,13 @@ void BuildNextBubble(Transform& root, FruitSpawner& spawner) {
     const kit::Area canvas = kit::SceneCanvas(root, "NextFruit");
     const kit::Area bubble = TopBar(canvas).Group("Bubble", kNextBubbleAt, {160, 160});
     bubble.Icon("box/next_bubble", {}, 132);
-    spawner.nextFruitIcon = bubble.Icon("", {0, -4}, 100);
+    constexpr float kIconSize = 100;
+    spawner.nextFruitIcon = bubble.Icon("", {0, -4}, kIconSize);
+    bubble.Add<GraphicWarmer>().Add([](RectTransform& parent) {
+        const FruitConfigGroup& fruits = ConfigManager::Instance()->gameCfg.fruitConfigGroup;
+        for (const WeightedFruitData& kind : fruits.spawnableFruits)
+            kit::Area(parent).Icon("", {}, kIconSize)->sprite = fruits.RequireFruit(kind.level).icon;
+    });
     kit::Bob(spawner.nextFruitIcon->GetTransform(), 4, 2.2f);
     bubble.Caption("Next", {0, 60}, kit::kHudText.Sized(36), 160);
     spawner.nextFruitCanvas = canvas.GetRect().GetComponent<Canvas>();

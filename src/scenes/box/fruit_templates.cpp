@@ -55,6 +55,7 @@ FruitAnim& BuildFace(Transform& picture, const FruitLook& look) {
     anim.faceSkeleton = face.Add<Animator>();
     anim.idleAnim = Blinking(3.2f + 0.3f * static_cast<float>(look.level));
     anim.loseAnim = Fretting(look.radius);
+    anim.faceSkeleton->Prepare(0, anim.loseAnim);
     return anim;
 }
 

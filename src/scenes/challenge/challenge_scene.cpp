@@ -6,6 +6,7 @@
 #include "game/box/warning_line.h"
 #include "scenes/box/box_channels.h"
 #include "scenes/box/box_parts.h"
+#include "scenes/panel_warming.h"
 
 namespace fenwold {
 
@@ -18,6 +19,10 @@ void BuildChallengeScene(Transform& root) {
     challenge.warningLine = parts.warningLine;
     challenge.onGameStart = BoxChannels::Get().gameStart;
     challenge.onGameOver = BoxChannels::Get().gameOver;
+
+    using enum UiPanelType;
+    WarmPanels(root, {ChallengePlayScreen, PopupChallengeInit, PopupUseBooster, PopupSetting,
+                      PopupChallengeWin, PopupChallengeLose});
 }
 
 }  // namespace fenwold

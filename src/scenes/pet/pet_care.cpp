@@ -24,6 +24,7 @@ RectTransform& AddBone(RectTransform& parent, const char* name, Vec2 pivot) {
 Pet& BuildPet(const kit::Area& pad, const pet::Stage& stage) {
     RectTransform& root = AddBone(pad.GetRect(), stage.folder, pet::kGround).Place({0, -14}, kCanvas);
     root.SetScale(kPetScale);
+    root.SetActive(false);
 
     RectTransform* parent = &AddBone(AddBone(root, pet::kFigure, pet::kGround), pet::kTumble, stage.middle);
     for (const pet::Piece& piece : stage.pieces) {

@@ -3,6 +3,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/impulse_source.h"
 #include "engine/render/render_test.h"
+#include "engine/render/software_target.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_warmer.h"
 #include "engine/render/virtual_camera.h"
@@ -68,7 +69,8 @@ TEST_F(CameraTest, AWarmedSpriteIsReadyWhenFirstShown) {
     SpriteRenderer& hidden = AddSquare(Scene::Root(), kRed, 0);
     hidden.SetActive(false);
     Create<SpriteWarmer>()->AddSpritesOf(hidden.GetTransform());
-    TakeScreenshot();
+    SoftwareTarget window(540, 960, true);
+    DrawFrame(window);
 
     const auto before = RenderCounters::svgRasterisations;
     hidden.SetActive(true);

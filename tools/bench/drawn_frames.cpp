@@ -1,4 +1,5 @@
-// Whole frames, drawn in software. At 60 frames a second each has 16.7 ms.
+// Whole frames, drawn in software on one thread; a large window would use several. At 60 frames a second each
+// has 16.7 ms.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -104,6 +105,8 @@ std::vector<Occasion> Occasions() {
         occasions.push_back(
             {"Popup" + name, home, fmt::format("click MainScreen/OpenPopup.{0}\nuntil Popup{0}", name)});
     }
+    occasions.push_back({"Spin", home + "click MainScreen/OpenPopup.LuckyWheel\nuntil PopupLuckyWheel",
+                         "click PopupLuckyWheel/FreeSpin\nwait 6"});
     for (const std::string name : {"PopupRate", "PopupNoInternet", "PopupConsent", "PopupOfflineReward",
                                    "PopupChestRoom", "PopupLeaderboard"}) {
         occasions.push_back({name, home, fmt::format("open {0}\nuntil {0}", name)});

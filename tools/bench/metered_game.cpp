@@ -25,7 +25,8 @@ const char* const kTallPile = R"([{"level": 10, "posX": -2.14, "posY": 2.16, "ro
                               R"( {"level": 9, "posX": -1.9, "posY": 8.7, "rotW": 1}])";
 
 MeteredGame::MeteredGame(WindowSize size)
-    : _window(std::in_place, size.width, size.height, true),
+    : _pixels(size.width, size.height, true),
+      _window(std::in_place, _pixels, 1),
       _driver({.dataFolder = _folder.Path(),
                .screenWidth = size.width,
                .screenHeight = size.height,
@@ -68,7 +69,9 @@ Cost MeteredGame::Measure(const std::function<void()>& play) {
 }
 
 void MeteredGame::Present() {
-    if (_window) DrawFrame(*_window);
+    if (!_window) return;
+    DrawFrame(*_window);
+    _window->Finish();
 }
 
 }  // namespace fenwold::bench

@@ -6,6 +6,7 @@
 #include "engine/host/host.h"
 #include "engine/host/window_size.h"
 #include "engine/render/software_target.h"
+#include "engine/render/threaded_target.h"
 #include "playtest/checks.h"
 #include "playtest/driver.h"
 
@@ -21,7 +22,8 @@ struct Cost {
     std::int64_t allocations = 0;
 };
 
-/// The real game under the playtest driver, each frame drawn as for a window with no graphics card.
+/// The real game under the playtest driver, each frame drawn as for a window with no graphics card, but on
+/// one thread.
 class MeteredGame : private Host {
 public:
     explicit MeteredGame(WindowSize size = {540, 960});
@@ -38,7 +40,8 @@ public:
 private:
     void Present() override;
 
-    std::optional<SoftwareTarget> _window;
+    SoftwareTarget _pixels;
+    std::optional<ThreadedTarget> _window;
     TemporaryFolder _folder;
     playtest::LogReader _log;
     playtest::Driver _driver;

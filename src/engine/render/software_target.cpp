@@ -51,23 +51,32 @@ SoftwareTarget::SoftwareTarget(int width, int height, bool isWindow)
         throw std::invalid_argument(fmt::format("Cannot draw a picture of {} x {} pixels", width, height));
     }
     _pixels.resize(static_cast<std::size_t>(width) * height);
-    _samples.resize(width);
 }
 
 void SoftwareTarget::Clear(Color color) {
-    FillSpan(ToTexel(color), _pixels.data(), _width * _height);
+    ClearRows({0, _height}, color);
 }
 
 void SoftwareTarget::Draw(const Bitmap& bitmap, const Polygon& shape, const Affine& pixelsToTexels,
                           Color tint) {
+    DrawRows({0, _height}, bitmap, shape, pixelsToTexels, tint);
+}
+
+void SoftwareTarget::ClearRows(Rows rows, Color color) {
+    FillSpan(ToTexel(color), Row(rows.first), (rows.end - rows.first) * _width);
+}
+
+void SoftwareTarget::DrawRows(Rows rows, const Bitmap& bitmap, const Polygon& shape,
+                              const Affine& pixelsToTexels, Color tint) {
+    std::array<Texel, kMaxSide> samples;
     const Texel tintTexel = ToTexel(tint);
     const bool isPlain = bitmap.Width() < 2 || bitmap.Height() < 2;
     const bool isAligned = IsPixelForTexel(pixelsToTexels);
     const Rect bounds = shape.Bounds();
-    if (isPlain) FillSpan(TintTexel(*bitmap.Row(0), tintTexel), _samples.data(), _width);
+    if (isPlain) FillSpan(TintTexel(*bitmap.Row(0), tintTexel), samples.data(), _width);
 
-    const int endRow = FirstPixelFrom(bounds.Max().y, _height);
-    for (int y = FirstPixelFrom(bounds.min.y, _height); y < endRow; ++y) {
+    const int endRow = FirstPixelFrom(bounds.Max().y, rows.end);
+    for (int y = std::max(FirstPixelFrom(bounds.min.y, _height), rows.first); y < endRow; ++y) {
         const float centreY = static_cast<float>(y) + 0.5f;
         // A row that rounding gave to the shape may lie a hair outside it.
         const auto [left, right] = Crossing(shape, std::max(centreY, bounds.min.y));
@@ -77,7 +86,7 @@ void SoftwareTarget::Draw(const Bitmap& bitmap, const Polygon& shape, const Affi
 
         const Vec2 first = pixelsToTexels.Apply({static_cast<float>(x) + 0.5f, centreY});
         const Vec2 last = first + pixelsToTexels.xAxis * static_cast<float>(count - 1);
-        const Texel* source = _samples.data();
+        const Texel* source = samples.data();
         if (!isPlain) {
             const bool isInside = first.x >= 0 && first.y >= 0 &&
                                   last.x < static_cast<float>(bitmap.Width()) - 0.25f &&
@@ -85,14 +94,14 @@ void SoftwareTarget::Draw(const Bitmap& bitmap, const Polygon& shape, const Affi
             if (isAligned && isInside) {
                 source = bitmap.Row(static_cast<int>(first.y)) + static_cast<int>(first.x);
             } else {
-                SampleSpan(bitmap, first, last, _samples.data(), count);
+                SampleSpan(bitmap, first, last, samples.data(), count);
             }
             if (tintTexel != kOpaqueWhite) {
-                TintSpan(source, tintTexel, _samples.data(), count);
-                source = _samples.data();
+                TintSpan(source, tintTexel, samples.data(), count);
+                source = samples.data();
             }
         }
-        BlendSpan(source, &_pixels[static_cast<std::size_t>(y) * _width + x], count);
+        BlendSpan(source, Row(y) + x, count);
     }
 }
 

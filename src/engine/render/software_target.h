@@ -10,6 +10,12 @@ namespace fenwold {
 /// renderer will not do, as it neither filters turned sprites nor places anything between two pixels.
 class SoftwareTarget : public RenderTarget {
 public:
+    /// From `first` to just before `end`.
+    struct Rows {
+        int first;
+        int end;
+    };
+
     /// Throws for a size that no screen or picture could have.
     SoftwareTarget(int width, int height, bool isWindow = false);
 
@@ -18,15 +24,21 @@ public:
     void Clear(Color color) override;
     void Draw(const Bitmap& bitmap, const Polygon& shape, const Affine& pixelsToTexels, Color tint) override;
 
+    // The same within some rows. Several threads may call these at once, each for rows of its own.
+    void ClearRows(Rows rows, Color color);
+    void DrawRows(Rows rows, const Bitmap& bitmap, const Polygon& shape, const Affine& pixelsToTexels,
+                  Color tint);
+
     Texel* Pixels() { return _pixels.data(); }
     Picture ToPicture() && { return Picture(Bitmap(_width, _height, std::move(_pixels))); }
 
 private:
+    Texel* Row(int y) { return _pixels.data() + static_cast<std::size_t>(y) * _width; }
+
     int _width;
     int _height;
     bool _isWindow;
     std::vector<Texel> _pixels;
-    std::vector<Texel> _samples;
 };
 
 }  // namespace fenwold

@@ -46,6 +46,10 @@ std::int64_t Area(const Bitmap& bitmap) {
     return std::int64_t{bitmap.Width()} * bitmap.Height();
 }
 
+float OversamplingFor(Vec2 pixels) {
+    return Area(pixels) < kLargeArea ? kOversampling : 1;
+}
+
 /// The value of an attribute of `tag`, to read numbers from.
 std::istringstream Attribute(const std::string& tag, const std::string& name) {
     std::size_t at = 0;
@@ -131,10 +135,11 @@ const Raster& SvgImage::RasterFor(const RasterRequest& request) {
     Vec2 texels = isExact ? WholePixels(pixels) : LadderTexels(pixels);
 
     Entry* entry = Find(texels);
+    if (!entry && request.canWait && !isExact) entry = FindAsSharpAsARung(pixels);
     if (!entry && request.canWait && !_entries.empty() && (!HasSettled(texels) || IsFrameBusy())) {
         texels = LadderTexels(pixels);
         entry = Find(texels);
-        if (!entry) entry = FindStandIn(pixels);
+        if (!entry) entry = FindSmallest(pixels / kStandInStretch);
     }
     if (!entry) entry = &Rasterise(texels);
     entry->lastUsed = frame;
@@ -143,8 +148,7 @@ const Raster& SvgImage::RasterFor(const RasterRequest& request) {
 }
 
 Vec2 SvgImage::LadderTexels(Vec2 pixels) const {
-    const float oversampling = Area(pixels) < kLargeArea ? kOversampling : 1;
-    const float scale = std::max(pixels.x / _size.x, pixels.y / _size.y) * oversampling;
+    const float scale = std::max(pixels.x / _size.x, pixels.y / _size.y) * OversamplingFor(pixels);
     const float longSide = std::max(_size.x, _size.y);
     const Vec2 texels =
         _size * (static_cast<float>(LadderSize(longSide * scale, kSmallestRung, kLargestRung)) / longSide);
@@ -158,11 +162,17 @@ SvgImage::Entry* SvgImage::Find(Vec2 texels) {
     return nullptr;
 }
 
-SvgImage::Entry* SvgImage::FindStandIn(Vec2 pixels) {
+// Such as the exact raster of a wheel that has begun to turn.
+SvgImage::Entry* SvgImage::FindAsSharpAsARung(Vec2 pixels) {
+    Entry* entry = FindSmallest(WholePixels(pixels * OversamplingFor(pixels)));
+    return entry && entry->raster.texels.size.x <= LadderTexels(pixels).x ? entry : nullptr;
+}
+
+SvgImage::Entry* SvgImage::FindSmallest(Vec2 leastTexels) {
     Entry* smallest = nullptr;
     for (Entry& entry : _entries) {
         const Vec2 size = entry.raster.texels.size;
-        if (size.x * kStandInStretch < pixels.x || size.y * kStandInStretch < pixels.y) continue;
+        if (size.x < leastTexels.x || size.y < leastTexels.y) continue;
         if (!smallest || size.x < smallest->raster.texels.size.x) smallest = &entry;
     }
     return smallest;

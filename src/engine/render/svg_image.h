@@ -58,7 +58,8 @@ private:
 
     Vec2 LadderTexels(Vec2 pixels) const;
     Entry* Find(Vec2 texels);
-    Entry* FindStandIn(Vec2 pixels);
+    Entry* FindAsSharpAsARung(Vec2 pixels);
+    Entry* FindSmallest(Vec2 leastTexels);
     bool HasSettled(Vec2 texels);
     Entry& Rasterise(Vec2 texels);
 

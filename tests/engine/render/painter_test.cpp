@@ -4,6 +4,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/render_test.h"
 #include "engine/render/software_target.h"
+#include "engine/render/threaded_target.h"
 
 namespace fenwold {
 namespace {
@@ -168,6 +169,31 @@ TEST_F(PainterTest, RastersLongUnusedMakeRoomButThoseOnShowStay) {
     for (int size = 1001; size <= 1012; ++size) EXPECT_EQ(rasterisationsAt(size), 1);
     EXPECT_EQ(rasterisationsAt(1008), 0);
     EXPECT_EQ(rasterisationsAt(1000), 1);
+}
+
+TEST_F(PainterTest, ThreadsDrawTheSamePixels) {
+    const Sprite sprite = Square(R"(<circle cx="50" cy="50" r="30" fill="#f00"/>)");
+    const auto draw = [&](RenderTarget& target, float shift) {
+        target.Clear(kBlue);
+        Painter painter(target);
+        for (float angle = 0; angle < 90; angle += 13) {
+            const Paint paint{Affine::From({100 + shift, angle * 2.1f}, angle, {1, 1}),
+                              kGreen.WithAlpha(0.6f)};
+            painter.DrawSprite(sprite, kWhole, paint);
+            painter.DrawRect({{-60, 0}, {50, 0.8f + angle / 9}}, paint);
+        }
+    };
+
+    // The last strip is a short one.
+    constexpr int kSide = 250;
+    SoftwareTarget alone(kSide, kSide), shared(kSide, kSide);
+    ThreadedTarget threads(shared, 3);
+    for (const float shift : {0.0f, 17.3f, 40.5f}) {
+        draw(alone, shift);
+        draw(threads, shift);
+        threads.Finish();
+        EXPECT_TRUE(std::equal(alone.Pixels(), alone.Pixels() + kSide * kSide, shared.Pixels())) << shift;
+    }
 }
 
 TEST_F(PainterTest, PicturesCanBeDrawnAndSaved) {

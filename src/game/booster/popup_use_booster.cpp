@@ -4,7 +4,9 @@
 #include "ads/ad_placement.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/booster/booster_controller.h"
 #include "game/game_manager.h"
+#include "game/loading/loading_manager.h"
 #include "services/analytic_manager.h"
 
 namespace fenwold {
@@ -32,7 +34,15 @@ void PopupUseBooster::Use() {
 
 void PopupUseBooster::UseAds() {
     AnalyticManager::LogSpendItem(_boosterConfig.type, 1, "UseAds");
-    AdManager::Instance()->ShowRewardedAds(AdPlacement::kUseBooster, {this, &PopupUseBooster::OnUse});
+    // The reward may come late, and is then only good for the game that asked for it: that game's booster
+    // controller owns it, so a game that has been left starts nothing in the next one.
+    const auto useUnlessLeaving = [this] {
+        if (!LoadingManager::IsLoading()) OnUse();
+    };
+    const Action onReward = BoosterController::HasInstance()
+                                ? Action(BoosterController::Instance(), useUnlessLeaving)
+                                : Action(this, useUnlessLeaving);
+    AdManager::Instance()->ShowRewardedAds(AdPlacement::kUseBooster, onReward);
 }
 
 void PopupUseBooster::OnUse() {

@@ -1,9 +1,12 @@
+#include "ads/ad_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/booster/booster_button.h"
 #include "game/booster/booster_button_layout.h"
 #include "game/booster/booster_controller.h"
+#include "game/booster/popup_use_booster.h"
 #include "game/box/gameplay_controller.h"
+#include "game/game_manager.h"
 #include "game/ui/play_screen.h"
 #include "support/box_test.h"
 
@@ -95,6 +98,26 @@ TEST_F(BoosterTest, ATapModeGivesUpForFreeWhenPlayEndsAndNoOtherCanStart) {
     EXPECT_EQ(Stock(BoosterType::RemoveOneFruit), 1);
     Seconds(0.5);
     Click("PlayScreen/Use.Shake");
+    EXPECT_FALSE(IsShowing(UiPanelType::PopupUseBooster));
+}
+
+TEST_F(BoosterTest, AVideoThatPaysDuringTheNextGameStartsNoBoosterThere) {
+    StoreServices(R"({"appOpen": "no_fill", "rewarded": "display_fails",
+                      "remoteConfig": {"DisableAdPlacements": ["BreakAds"]}})");
+    StartInGame();
+    Put(1, {0, 0.35f});
+    Click("PlayScreen/Use.RemoveSmallFruit");
+    Until(UiPanelType::PopupUseBooster);
+    PopupUseBooster::Instance()->UseAds();
+    const Action lateReward = AdManager::Instance()->onGetRewardedAds;
+    ASSERT_TRUE(lateReward);
+    GameManager::Instance()->LoadGameplay(false);
+    Until(UiPanelType::PlayScreen);
+
+    Put(1, {0, 0.35f});
+    lateReward();
+    Frames();
+    EXPECT_THAT(Levels(), ElementsAre(1));
     EXPECT_FALSE(IsShowing(UiPanelType::PopupUseBooster));
 }
 

@@ -38,6 +38,11 @@ Ref<ChestItem> AddChest(const kit::Area& grid, int index) {
 }
 
 void AddKeys(PopupChestRoom& panel, const kit::Area& foot) {
+    // With every chest open neither the keys nor their button is shown. This fills the foot then, and they
+    // cover it.
+    foot.Caption("Every chest is open", {0, 4}, kit::kNote.Sized(40), 340);
+    for (const float side : {-1.0f, 1.0f}) foot.Icon("icons/star", {side * 222, 4}, 56);
+
     const kit::Area bar = foot.Plate(kit::kPlate, {}, {520, 150});
     for (const Ref<RectTransform>& key : AddKeySlots(bar)) panel.keys.push_back(key);
     panel.keyContainer = bar;

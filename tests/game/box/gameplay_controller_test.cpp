@@ -4,6 +4,7 @@
 #include "game/box/fruit_anim.h"
 #include "game/box/warning_line.h"
 #include "game/game_manager.h"
+#include "game/ui/popup_game_over.h"
 #include "support/box_test.h"
 #include "support/service_records.h"
 
@@ -118,12 +119,20 @@ TEST_F(GameplayControllerTest, AStoredFruitOutsideTheBoxIsNotRestored) {
     EXPECT_THAT(Levels(), ElementsAre(2));
 }
 
-TEST_F(GameplayControllerTest, APauseOnTheWayHomeDoesNotStoreTheEndedBox) {
-    StoreSave(kStoredGame);
-    StartUntil(UiPanelType::PlayScreen);
-    GameManager::Instance()->LoadHome();
-    engine->SetPaused(true);
-    EXPECT_EQ(FruitsOnDisk(), 0u);
+TEST_F(GameplayControllerTest, APauseOnTheWayOutDoesNotStoreTheEndedBox) {
+    for (const bool replays : {false, true}) {
+        StoreSave(kStoredGame);
+        StartUntil(UiPanelType::PlayScreen);
+        if (replays) {
+            Overfill();
+            Until(UiPanelType::PopupGameOver);
+            PopupGameOver::Instance()->Replay();
+        } else {
+            GameManager::Instance()->LoadHome();
+        }
+        engine->SetPaused(true);
+        EXPECT_EQ(FruitsOnDisk(), 0u) << replays;
+    }
 }
 
 TEST_F(GameplayControllerTest, AGameThatIsLeftOpensNoPopupAndScoresNoMore) {

@@ -80,6 +80,24 @@ protected:
     int paid = 0;
 };
 
+TEST(AdPlacementNames, APrefixIsAddedOnlyWhereTheNameDoesNotBeginWithIt) {
+    const struct {
+        std::string input, inter, reward;
+    } kCases[] = {
+        {"BreakAds", "Inter_BreakAds", "Reward_BreakAds"},
+        {"", "Inter_", "Reward_"},
+        {"Inter_Idle", "Inter_Idle", "Reward_Inter_Idle"},
+        {"Reward_Continue", "Inter_Reward_Continue", "Reward_Continue"},
+        // Only a prefix at the very start counts.
+        {"Idle_Inter_", "Inter_Idle_Inter_", "Reward_Idle_Inter_"},
+        {"inter_Idle", "Inter_inter_Idle", "Reward_inter_Idle"},
+    };
+    for (const auto& [input, inter, reward] : kCases) {
+        EXPECT_EQ(AdManager::VerifyInterAdPlacement(input), inter) << input;
+        EXPECT_EQ(AdManager::VerifyRewardAdPlacement(input), reward) << input;
+    }
+}
+
 TEST_F(AdManagerTest, TheCooldownPacesInterstitialsAndRestartsAtTheRequestAndAtTheFinish) {
     ads->interCooldownOverrideMap["BreakAds"] = 30;
     ExpectGateOpensAfter(30, "BreakAds");

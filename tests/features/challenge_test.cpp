@@ -214,8 +214,8 @@ TEST_F(ChallengeTest, AWinCheckCutShortDoesNotHangTheNextTimeOut) {
     Play();
     MakeAll();
     Overfill();
-    // The icons land after the retry has been asked for, in the moment before the screen is hidden.
-    Seconds(0.75);
+    // The icons land at 0.8 s and start the win check, which the retry cuts short by hiding the screen.
+    Seconds(1);
     Click("PopupChallengeLose/Retry");
     Until(UiPanelType::PopupChallengeInit);
     EXPECT_THAT(Slots(), ElementsAre("2", "1"));

@@ -14,6 +14,8 @@ constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestWrappedSize = 8;
 // A rectangle made from the preferred size must hold its text in spite of rounding.
 constexpr float kWidthTolerance = 0.01f;
+// Balancing narrows the lines by halving steps; this many come within a pixel on any screen.
+constexpr int kBalanceSteps = 12;
 // Shares of the font size.
 constexpr float kUnderlineDrop = 0.16f;
 constexpr float kUnderlineThickness = 0.06f;
@@ -53,17 +55,34 @@ Vec2 Text::PreferredSize(std::optional<float> maxWidth) const {
 
 const TextLayout& Text::Layout() const {
     const Vec2 room = GetRectTransform().Size();
-    const Settings settings{room, fontSize, style.outlineWidth, wrap, shrinkToFit};
+    const Settings settings{room, fontSize, style.outlineWidth, wrap, balance, shrinkToFit};
     if (std::exchange(_laidOutFor, settings) == settings) return _layout;
 
+    float lineWidth = kUnbounded;
     for (float size = fontSize;; size *= kShrinkStep) {
-        _layout.Break(_rich.plain, size, wrap ? room.x - 2 * Margin(size) + kWidthTolerance : kUnbounded);
+        if (wrap) lineWidth = room.x - 2 * Margin(size) + kWidthTolerance;
+        _layout.Break(_rich.plain, size, lineWidth);
         const bool isTooTall = _layout.lines.size() > 1 && _layout.Height() > room.y;
         if (!shrinkToFit || !isTooTall || size < kSmallestWrappedSize) break;
     }
+    if (wrap && balance) Balance(lineWidth);
     const float width = _layout.width + 2 * Margin(_layout.fontSize);
     if (shrinkToFit && room.x > 0 && width > room.x + kWidthTolerance) _layout.Scale(room.x / width);
     return _layout;
+}
+
+void Text::Balance(float lineWidth) const {
+    const std::size_t lineCount = _layout.lines.size();
+    if (lineCount < 2) return;
+    // The narrowest width that still takes no more lines.
+    float fits = _layout.width;
+    float tooNarrow = 0;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float tried = (fits + tooNarrow) / 2;
+        _layout.Break(_rich.plain, _layout.fontSize, tried);
+        (_layout.lines.size() > lineCount ? tooNarrow : fits) = tried;
+    }
+    _layout.Break(_rich.plain, _layout.fontSize, std::min(fits, lineWidth));
 }
 
 template <class Visit>

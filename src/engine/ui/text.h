@@ -24,6 +24,9 @@ public:
     Vec2 alignment{0.5f, 0.5f};
     /// Breaks lines at spaces to stay within the rectangle's width.
     bool wrap = false;
+    /// With `wrap`, the lines are made as even as their number allows, so that no word is left alone on the
+    /// last one.
+    bool balance = false;
     /// Draws smaller than `fontSize` rather than spill out of the rectangle.
     bool shrinkToFit = false;
     /// The rectangle takes the text's width whenever the text is set, as a label in a row needs.
@@ -58,12 +61,15 @@ private:
         float fontSize;
         float outlineWidth;
         bool wrap;
+        bool balance;
         bool shrinkToFit;
 
         bool operator==(const Settings&) const = default;
     };
 
     const TextLayout& Layout() const;
+    /// Breaks the laid-out lines again at the narrowest width that keeps their number.
+    void Balance(float lineWidth) const;
     template <class Visit>
     void ForEachRun(Visit visit) const;
     float Margin(float size) const { return style.outlineWidth * size; }

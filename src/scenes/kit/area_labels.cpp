@@ -39,6 +39,7 @@ Ref<Text> Area::Paragraph(std::string name, Vec2 at, Vec2 size, const LabelStyle
     const Ref<Text> label = Label(std::move(name), at, style);
     label->GetRectTransform().SetSize(size);
     label->wrap = true;
+    label->balance = true;
     return label;
 }
 

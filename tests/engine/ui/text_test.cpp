@@ -24,6 +24,22 @@ TEST_F(TextTest, BreaksAtLineFeedsAndAtSpacesButNotInsideAWord) {
     }
 }
 
+TEST_F(TextTest, ABalancedTextLeavesNoWordAloneAndTakesNoMoreLines) {
+    constexpr float kSize = 50;
+    RectTransform& rect = AddRect(root, {}, {Font::Width("one two three four five", kSize) + 1, 400});
+    Text& text = rect.Add<Text>("one two three <link=\"x\">four</link> five six");
+    text.fontSize = kSize;
+    text.wrap = true;
+    // Where "four" begins the second of two even lines, "four five six".
+    const Vec2 evenStart{-Font::Width("four five six", kSize) / 2 + Font::Width("f", kSize),
+                         -Font::LineHeight(kSize) / 2};
+    EXPECT_FALSE(text.FindLinkAt(Pixel(evenStart)));
+
+    text.balance = true;
+    EXPECT_EQ(text.FindLinkAt(Pixel(evenStart)), "x");
+    EXPECT_FALSE(text.FindLinkAt(Pixel({evenStart.x, Font::LineHeight(kSize) / 2})));
+}
+
 TEST_F(TextTest, OnlyWholeLinkTagsAreTakenOut) {
     EXPECT_EQ(Text("a <link=\"x\">b</link> c <link=\"y\">d</link>").PlainText(), "a b c d");
     for (const char* text : {"1 < 2", "<link=\"x", "<link=\"x\">open", "</link>"}) {

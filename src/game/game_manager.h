@@ -67,7 +67,6 @@ private:
     void OnGameplayLoaded(bool isNewGame);
     void OnChallengeLoaded(const ChallengeLevelConfig& levelConfig);
     void Logout();
-    void RequestTrackingForiOs() {}
 
     int _secondToRemindComeback = 0;
     Ref<EventGlobalManager> _hub;

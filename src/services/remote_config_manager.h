@@ -38,8 +38,6 @@ private:
     void FetchComplete(const Task<>& activation);
 
     void ApplyValues();
-
-    [[maybe_unused]] bool _fetcheCompleted = false;
 };
 
 }  // namespace fenwold

@@ -11,7 +11,8 @@ namespace {
 
 // Shares of the screen, so that a tall one spreads them out.
 constexpr Vec2 kTitlePlace{0.5f, 0.8f};
-constexpr Vec2 kRewardsPlace{0.5f, 0.54f};
+// High enough that the lower buttons' tags stay off the pond's rim on a low screen with the banner.
+constexpr Vec2 kRewardsPlace{0.5f, 0.56f};
 constexpr Vec2 kPondPlace{0.5f, 0.36f};
 constexpr Vec2 kUpgradePlace{0.5f, 0.19f};
 constexpr Vec2 kWaysPlace{0.5f, 0.076f};

@@ -29,6 +29,8 @@ constexpr Vec2 kBottomRight{1, 0};
 constexpr float kMinTouchSize = 110;
 constexpr Vec2 kButtonSize{340, 150};
 constexpr float kIconButtonSize = 124;
+/// A counter's plate; give it more where there is room, so that a long number stays large.
+constexpr float kCounterWidth = 320;
 
 class ButtonArea;
 
@@ -96,9 +98,9 @@ public:
     Ref<Text> Amount(std::string name, const std::string& art, Vec2 at, const LabelStyle& style) const;
     Ref<Text> CoinAmount(std::string name, Vec2 at, const LabelStyle& style = kNumber) const;
     /// A number on a cream plate, with an icon at its left end.
-    Ref<Text> Counter(std::string name, const std::string& art, Vec2 at, float width = 320) const;
+    Ref<Text> Counter(std::string name, const std::string& art, Vec2 at, float width = kCounterWidth) const;
     /// A counter that follows the player's coins.
-    Ref<Text> CoinCounter(Vec2 at) const;
+    Ref<Text> CoinCounter(Vec2 at, float width = kCounterWidth) const;
 
     // Marks on the area's top right corner.
     /// A red count. Its parent object is the whole badge.

@@ -72,8 +72,8 @@ Ref<Text> Area::Counter(std::string name, const std::string& art, Vec2 at, float
     return plate.Label(std::move(name), {36, 6}, kBody.Sized(52), width - 132);
 }
 
-Ref<Text> Area::CoinCounter(Vec2 at) const {
-    const Ref<Text> label = Counter("moneyText", "icons/coin", at);
+Ref<Text> Area::CoinCounter(Vec2 at, float width) const {
+    const Ref<Text> label = Counter("moneyText", "icons/coin", at, width);
     label->GetSceneObject().Add<MoneyTween>().moneyText = label;
     return label;
 }

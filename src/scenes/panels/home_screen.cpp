@@ -41,7 +41,8 @@ Ref<MainScreen> BuildMainScreen(Transform& layer) {
     panel->petCare = BuildPetCare(pond, screen.From(kUpgradePlace));
 
     BuildRewardButtons(screen.From(kRewardsPlace));
-    screen.From(kit::kTopLeft).CoinCounter({200, -100});
+    // Wider than most counters, so that a long number stays large, and still clear of the key bar.
+    screen.From(kit::kTopLeft).CoinCounter({220, -100}, 360);
     screen.From(kit::kTopRight)
         .IconButton("ShowSetting", "icons/gear", {-102, -100}, kit::kBlue)
         .OnClick(panel, &MainScreen::ShowSetting);

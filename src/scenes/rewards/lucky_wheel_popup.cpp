@@ -74,8 +74,9 @@ Ref<PopupLuckyWheel> BuildPopupLuckyWheel(Transform& layer) {
     AddWheel(*panel, dialog.Group("WheelPlace", {0, 200}));
     const kit::Area well = dialog.Well({0, -350}, {850, 256});
     panel->luckyWheelProgress = AddProgress(well);
-    // The dialog covers the home screen's counter, and the player should see the prize arrive.
-    well.CoinCounter({225, -58});
+    // The dialog covers the home screen's counter, and the player should see the prize arrive. It widens
+    // up to the progress label, so that a long number stays large.
+    well.CoinCounter({195, -58}, 380);
 
     const kit::ButtonArea free = dialog.WaitingButton("FreeSpin", {-220, -606}, kit::kGreen, {410, 150})
                                      .OnClick(panel, &PopupLuckyWheel::FreeSpin);

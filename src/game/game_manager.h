@@ -67,6 +67,7 @@ private:
     void OnGameplayLoaded(bool isNewGame);
     void OnChallengeLoaded(const ChallengeLevelConfig& levelConfig);
     void Logout();
+    void RequestTrackingForiOs() {}
 
     int _secondToRemindComeback = 0;
     Ref<EventGlobalManager> _hub;

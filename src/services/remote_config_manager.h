@@ -38,6 +38,8 @@ private:
     void FetchComplete(const Task<>& activation);
 
     void ApplyValues();
+
+    [[maybe_unused]] bool _fetcheCompleted = false;
 };
 
 }  // namespace fenwold

@@ -5,8 +5,13 @@
 #include "game/box/fruit_manager.h"
 #include "game/box/gameplay_controller.h"
 #include "game/data/database.h"
+#include "game/game_manager.h"
 
 namespace fenwold {
+
+void GameplayDataController::Start() {
+    _gm = GameManager::Instance();
+}
 
 void GameplayDataController::SaveData() {
     // Fruits that a shake has in the air would be restored as lying above the line, and end the game.

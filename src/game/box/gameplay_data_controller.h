@@ -6,6 +6,7 @@ namespace fenwold {
 
 class FruitManager;
 class FruitSpawner;
+class GameManager;
 
 /// Saves the box whenever the player may not be coming back: at a pause, a loss of focus and the quit.
 class GameplayDataController : public Component {
@@ -19,9 +20,13 @@ public:
     Ref<FruitSpawner> fruitSpawner;
 
 protected:
+    void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
+
+private:
+    Ref<GameManager> _gm;
 };
 
 }  // namespace fenwold

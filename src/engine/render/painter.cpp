@@ -180,11 +180,6 @@ void Painter::DrawRect(Rect rect, const Paint& paint) {
     if (Shows(rect, paint)) Submit(White(), Polygon(rect), {}, paint);
 }
 
-void Painter::DrawTriangle(Vec2 a, Vec2 b, Vec2 c, const Paint& paint) {
-    const Polygon triangle(a, b, c);
-    if (Shows(triangle.Bounds(), paint)) Submit(White(), triangle, {}, paint);
-}
-
 bool Painter::Shows(Rect rect, const Paint& paint) const {
     const float area = rect.size.x * rect.size.y * std::abs(paint.toScreen.Determinant());
     if (!(paint.tint.a >= kInvisibleAlpha && rect.size.x > 0 && area > kInvisibleArea &&

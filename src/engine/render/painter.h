@@ -51,7 +51,6 @@ public:
     void DrawText(std::string_view text, Vec2 start, float size, const TextStyle& style, const Paint& paint);
     /// In the tint's colour.
     void DrawRect(Rect rect, const Paint& paint);
-    void DrawTriangle(Vec2 a, Vec2 b, Vec2 c, const Paint& paint);
 
     /// While it lasts, drawing stays within the upright bounds of `rect` and within any clip around it.
     class Clip {

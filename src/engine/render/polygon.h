@@ -14,7 +14,6 @@ public:
     static constexpr std::size_t kMaxCorners = 12;
 
     explicit Polygon(Rect rect);
-    Polygon(Vec2 a, Vec2 b, Vec2 c) : _corners{a, b, c}, _count(3) {}
 
     std::span<const Vec2> Corners() const { return {_corners.data(), _count}; }
     bool IsEmpty() const { return _count < 3; }

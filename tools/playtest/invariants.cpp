@@ -1,7 +1,6 @@
 #include "playtest/invariants.h"
 
 #include "engine/core/game_time.h"
-#include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/engine.h"
 #include "game/box/fruit.h"

@@ -17,6 +17,8 @@ namespace fenwold {
 ///             panel.OnAppear();
 ///         }
 ///
+///         void Claim();
+///
 ///     private:
 ///         void Init() override { coinsText->SetText(Utils::ToFormatString(_coins)); }
 ///

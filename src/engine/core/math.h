@@ -76,6 +76,14 @@ constexpr Vec3 Lerp(Vec3 from, Vec3 to, float t) {
     return from + (to - from) * t;
 }
 
+/// Component by component, as for the corners of a box around points.
+constexpr Vec2 Min(Vec2 a, Vec2 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y)};
+}
+constexpr Vec2 Max(Vec2 a, Vec2 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 /// A rotation in its stored form. The game is flat, so only the turn about z is ever read from one.
 struct Quaternion {
     float x = 0;

@@ -1,16 +1,6 @@
 #include "engine/render/polygon.h"
 
 namespace fenwold {
-namespace {
-
-Vec2 Min(Vec2 a, Vec2 b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y)};
-}
-Vec2 Max(Vec2 a, Vec2 b) {
-    return {std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-}  // namespace
 
 Polygon::Polygon(Rect rect)
     : _corners{rect.min, Vec2{rect.Max().x, rect.min.y}, rect.Max(), Vec2{rect.min.x, rect.Max().y}},

@@ -3,17 +3,6 @@
 #include "engine/core/screen.h"
 
 namespace fenwold {
-namespace {
-
-Vec2 Least(Vec2 a, Vec2 b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y)};
-}
-
-Vec2 Greatest(Vec2 a, Vec2 b) {
-    return {std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-}  // namespace
 
 CanvasState StateWithin(const CanvasState& parentState, const Transform& object) {
     CanvasState state = parentState;
@@ -35,11 +24,11 @@ Rect VisibleBounds(const RectTransform& rect, const CanvasState& state) {
     Vec2 max = min;
     for (const Vec2 corner : {Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
         const Vec2 point = state.toScreen.Apply(local.min + local.size * corner);
-        min = Least(min, point);
-        max = Greatest(max, point);
+        min = Min(min, point);
+        max = Max(max, point);
     }
-    min = Greatest(min, state.clip.min);
-    const Vec2 size = Least(max, state.clip.Max()) - min;
+    min = Max(min, state.clip.min);
+    const Vec2 size = Min(max, state.clip.Max()) - min;
     return {min, size.x < 0 || size.y < 0 ? Vec2{} : size};
 }
 

@@ -1,5 +1,8 @@
 #include "playtest/driver.h"
 
+#include <filesystem>
+#include <map>
+
 #include "engine/core/device.h"
 #include "engine/core/game_time.h"
 #include "engine/core/screen.h"
@@ -37,6 +40,20 @@ void Driver::Quit() {
     _options.seed = random.NextBits();
     _engine.reset();
     _lock.emplace(_options.dataFolder);
+}
+
+void Driver::Kill() {
+    // The engine cannot be torn down without telling its components, so the files that they write on the
+    // way out are put back as they were.
+    std::map<std::filesystem::path, std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(_options.dataFolder)) {
+        if (entry.is_regular_file()) written[entry.path()] = Files::Read(entry.path());
+    }
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(_options.dataFolder)) {
+        if (entry.is_regular_file() && !written.contains(entry.path())) std::filesystem::remove(entry.path());
+    }
+    for (const auto& [path, content] : written) Files::Replace(path, content);
 }
 
 void Driver::SetSeed(std::uint64_t seed) {

@@ -35,6 +35,8 @@ public:
     /// As the player would. The next use of `Game` starts it again, on the same data and with the clock where
     /// it stood.
     void Quit();
+    /// As the system would end it, with no callback: the data folder is left as the game last wrote it.
+    void Kill();
     /// These quit too: they apply from the next start.
     void SetSeed(std::uint64_t seed);
     std::string DataFileToEdit(const std::string& fileName);

@@ -53,7 +53,8 @@ void BuildGameplayScene(Transform& root) {
     GameplayDataController& boxSave = object.Add<GameplayDataController>();
     boxSave.fruitManager = parts.fruitManager;
     boxSave.fruitSpawner = parts.fruitSpawner;
-    channels.useBooster.at(BoosterType::Shake)->Listen(object, {&boxSave, &GameplayDataController::StoreBox});
+    channels.useBooster.at(BoosterType::Shake)
+        ->Listen(object, {&boxSave, &GameplayDataController::KeepMomentBeforeShake});
 
     using enum UiPanelType;
     WarmPanels(root,

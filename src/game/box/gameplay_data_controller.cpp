@@ -9,18 +9,29 @@
 
 namespace fenwold {
 
+void GameplayDataController::OnEnable() {
+    Database::beforeWrite = {this, &GameplayDataController::PutGameInto};
+}
+
+void GameplayDataController::OnDisable() {
+    if (Database::beforeWrite == Delegate<void(GameData&)>{this, &GameplayDataController::PutGameInto})
+        Database::beforeWrite = nullptr;
+}
+
 void GameplayDataController::Start() {
     _gm = GameManager::Instance();
 }
 
+bool GameplayDataController::IsShaking() {
+    return BoosterController::HasInstance() && BoosterController::Instance()->IsShaking();
+}
+
 void GameplayDataController::SaveData() {
-    // Fruits that a shake has in the air would be restored as lying above the line, and end the game.
-    if (!BoosterController::HasInstance() || !BoosterController::Instance()->IsShaking()) StoreBox();
+    if (!IsShaking()) StoreBox(Database::data.value().gameplay);
     Database::SaveData();
 }
 
-void GameplayDataController::StoreBox() {
-    GameplayData& stored = Database::data.value().gameplay;
+void GameplayDataController::StoreBox(GameplayData& stored) const {
     // Before the restore the empty box would wipe the stored one, and an ended game must stay ended.
     if (!GameplayController::Instance()->IsInited() || !stored.isPlaying) return;
     stored.fruits.clear();
@@ -28,6 +39,20 @@ void GameplayDataController::StoreBox() {
         const Transform& place = fruit->GetTransform();
         stored.fruits.emplace_back(fruit->Level(), place.Position(), place.Rotation());
     }
+}
+
+void GameplayDataController::KeepMomentBeforeShake() {
+    const GameData& data = Database::data.value();
+    _beforeShake = {data.gameplay, data.user.highScore};
+    StoreBox(_beforeShake.game);
+}
+
+void GameplayDataController::PutGameInto(GameData& stored) const {
+    if (!IsShaking()) return StoreBox(stored.gameplay);
+    // A game left during the shake has ended, and stays ended.
+    if (!stored.gameplay.isPlaying) return;
+    stored.gameplay = _beforeShake.game;
+    stored.user.highScore = _beforeShake.highScore;
 }
 
 void GameplayDataController::OnApplicationPause(bool paused) {

@@ -8,11 +8,18 @@
 namespace fenwold {
 
 std::optional<GameData> Database::data;
-static const ResetAfterRun kDatabaseStatics(Database::data);
+Delegate<void(GameData&)> Database::beforeWrite;
+static const ResetAfterRun kDatabaseStatics(Database::data, Database::beforeWrite);
 
 void Database::SaveData() {
     if (!data) return;
-    Preferences::SetString(dataKey, WriteSaveText(*data));
+    if (beforeWrite) {
+        GameData stored = *data;
+        beforeWrite(stored);
+        Preferences::SetString(dataKey, WriteSaveText(stored));
+    } else {
+        Preferences::SetString(dataKey, WriteSaveText(*data));
+    }
     Preferences::Save();
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/delegate.h"
 #include "game/data/game_data.h"
 
 namespace fenwold {
@@ -13,6 +14,10 @@ public:
 
     /// Set when the game manager wakes.
     static std::optional<GameData> data;
+    /// Given a copy of the document just before each write, to put the unfinished game in as it is to be
+    /// stored. The gameplay scene's box save sets it, so that whoever saves, the box and the score that reach
+    /// the store come from one moment of play.
+    static Delegate<void(GameData& stored)> beforeWrite;
 
     /// Writes the whole document to disk. Nothing while there is none.
     static void SaveData();

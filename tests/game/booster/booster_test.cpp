@@ -156,20 +156,45 @@ TEST_F(BoosterTest, HoweverHardAFruitIsTossedItRisesOnlyALittle) {
     EXPECT_NEAR(PositionOf(fruit).y, box::kLineY + 1.5f, 0.5f);
 }
 
-TEST_F(BoosterTest, QuittingDuringAShakeKeepsTheBoxAsItLayAndTheStock) {
-    for (const int level : {1, 2, 3, 4}) Put(level, {2.0f * static_cast<float>(level) - 5, 1});
-    Seconds(1);
-    Click("PlayScreen/Use.Shake");
-    Until(UiPanelType::PopupUseBooster);
-    Click("PopupUseBooster/Use");
-    Seconds(1);
-    for (const Ref<Fruit>& fruit : Box().Fruits()) fruit->GetTransform().Translate({0, box::kLineY});
+TEST_F(BoosterTest, AShakeCutShortGainsNothingHoweverTheGameEnds) {
+    // As a phone does it: the pause saves, and then the system ends the app with no word.
+    const auto pauseThenKill = [this] {
+        engine->SetPaused(true);
+        const std::string onDisk = Files::Read(DataPath("prefs.json"));
+        Quit();
+        Files::Replace(DataPath("prefs.json"), onDisk);
+    };
+    for (const bool kills : {false, true}) {
+        SCOPED_TRACE(kills ? "killed after a pause" : "quit");
+        StoreSave(R"({"user": {"Level": 3, "showTut": false, "highScore": 40},
+            "gameplay": {"isPlaying": true, "score": 36, "fruits": [
+                {"level": 1, "posX": -3, "posY": 0.35, "rotW": 1}, {"level": 2, "posX": -1, "posY": 0.47, "rotW": 1},
+                {"level": 3, "posX": 1, "posY": 0.61, "rotW": 1}, {"level": 4, "posX": 3, "posY": 0.77, "rotW": 1}]}})");
+        for (int round = 0; round < 3; ++round) {
+            StartUntil(UiPanelType::PlayScreen);
+            ASSERT_THAT(Levels(), ElementsAre(1, 2, 3, 4));
+            EXPECT_EQ(Save().gameplay.score, 36);
+            EXPECT_EQ(Save().user.highScore, 40);
+            EXPECT_FALSE(Save().gameplay.isNewHighScore);
+            EXPECT_EQ(Stock(BoosterType::Shake), 1);
 
-    StartUntil(UiPanelType::PlayScreen);
-    EXPECT_TRUE(GameplayController::Instance()->IsPlaying());
-    EXPECT_THAT(Levels(), ElementsAre(1, 2, 3, 4));
-    for (const Ref<Fruit>& fruit : Box().Fruits()) EXPECT_LT(PositionOf(fruit).y, 1);
-    EXPECT_EQ(Stock(BoosterType::Shake), 1);
+            Click("PlayScreen/Use.Shake");
+            Until(UiPanelType::PopupUseBooster);
+            Click("PopupUseBooster/Use");
+            // Two fruits that meet during the shake, and score past the best.
+            Put(6, {-1, 6});
+            Put(6, {-1, 8.5f});
+            Seconds(1.8);
+            ASSERT_TRUE(Boosters().IsShaking());
+            ASSERT_EQ(Save().gameplay.score, 36 + 42);
+            for (const Ref<Fruit>& fruit : Box().Fruits()) fruit->GetTransform().Translate({0, box::kLineY});
+            if (kills) pauseThenKill();
+        }
+        StartUntil(UiPanelType::PlayScreen);
+        EXPECT_THAT(Levels(), ElementsAre(1, 2, 3, 4));
+        for (const Ref<Fruit>& fruit : Box().Fruits()) EXPECT_LT(PositionOf(fruit).y, 1);
+        EXPECT_TRUE(GameplayController::Instance()->IsPlaying());
+    }
 }
 
 TEST_F(BoosterTest, DuringAWarningTheButtonsPulseInTurn) {

@@ -112,6 +112,23 @@ TEST_F(GameplayControllerTest, APauseAtAnyMomentOfTheLoadKeepsTheStoredBox) {
     EXPECT_EQ(FruitsOnDisk(), 2u);
 }
 
+TEST_F(GameplayControllerTest, WhoeverSavesStoresTheBoxWithItsScore) {
+    StartInGame();
+    Put(2, {-1, 1});
+    Put(2, {-1, 3});
+    Seconds(1);
+    ASSERT_EQ(Save().gameplay.score, 6);
+
+    // The settings popup saves at a toggle, and the game manager at a pause, each without the box save.
+    Click("PlayScreen/ShowSetting");
+    Until(UiPanelType::PopupSetting);
+    Click("PopupSetting/Toggle.Sound");
+    const nlohmann::json stored = nlohmann::json::parse(StoredSave())["gameplay"];
+    EXPECT_EQ(stored["score"], 6);
+    ASSERT_EQ(stored["fruits"].size(), 1u);
+    EXPECT_EQ(stored["fruits"][0]["level"], 3);
+}
+
 TEST_F(GameplayControllerTest, AStoredFruitOutsideTheBoxIsNotRestored) {
     StoreSave(R"({"user": {"Level": 2, "showTut": false}, "gameplay": {"isPlaying": true, "fruits": [
         {"level": 1, "posX": 11, "posY": 2}, {"level": 2, "posX": 3, "posY": 2}, {"level": 3, "posY": -9}]}})");

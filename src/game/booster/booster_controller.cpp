@@ -119,7 +119,9 @@ void BoosterController::OfferTargets(BoosterType type) {
 void BoosterController::Update() {
     if (!IsWaitingForTap()) return;
     const BoosterType type = _isRemovingFruit ? BoosterType::RemoveOneFruit : BoosterType::UpgradeOneFruit;
-    if (_hasPlayEnded || !HasTarget(type)) return EndTapMode();
+    if (!HasTarget(type)) return EndTapMode();
+    // A mode paid for waits through a lost game for the continue: the frozen box takes no tap meanwhile.
+    if (_hasPlayEnded) return HideTargets();
     // The pile may still be merging, and a new fruit comes without a mark.
     OfferTargets(type);
 
@@ -158,12 +160,16 @@ void BoosterController::UpgradeFruit(Fruit& fruit) {
     box.RemoveFruit(fruit, false);
 }
 
+void BoosterController::HideTargets() {
+    for (const Ref<Fruit>& fruit : Fruits()) fruit->DisableIndicator();
+}
+
 void BoosterController::EndTapMode() {
     _isRemovingFruit = false;
     _isUpgradingFruit = false;
     _tapModeEndFrame = Time::FrameCount();
     onEndUsingBooster->RaiseEvent();
-    for (const Ref<Fruit>& fruit : Fruits()) fruit->DisableIndicator();
+    HideTargets();
 }
 
 void BoosterController::Shake() {

@@ -33,7 +33,7 @@ public:
     bool IsShaking() const { return _isShaking; }
     const std::vector<Ref<Fruit>>& Fruits() const;
 
-    /// While play has ended no booster waits for a tap: it gives up, and costs nothing.
+    /// While play has ended a tap mode takes no tap, and goes on if play resumes.
     bool HasPlayEnded() const { return _hasPlayEnded; }
     void SetPlayEnded(bool ended) { _hasPlayEnded = ended; }
 
@@ -57,6 +57,7 @@ private:
     bool HasTarget(BoosterType type) const;
 
     void OfferTargets(BoosterType type);
+    void HideTargets();
     Ref<Fruit> TappedFruit() const;
     void RemoveFruit(Fruit& fruit);
     void UpgradeFruit(Fruit& fruit);

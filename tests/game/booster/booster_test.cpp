@@ -87,18 +87,34 @@ TEST_F(BoosterTest, ATapModeGivesUpForFreeWhenItsLastTargetMergesAway) {
     EXPECT_EQ(Box().Fruits().size(), 2u);
 }
 
-TEST_F(BoosterTest, ATapModeGivesUpForFreeWhenPlayEndsAndNoOtherCanStart) {
+TEST_F(BoosterTest, ATapModePaidByVideoWaitsThroughAGameOverForTheContinue) {
+    Save().user.boosterQuantityMap[BoosterType::RemoveOneFruit] = 0;
     const Ref<Fruit> fruit = Put(3, {0, 0.61f});
-    Boosters().StartRemoveOneFruit();
-    Overfill();
-    Frames();
-
-    EXPECT_FALSE(Boosters().IsUsingBooster());
-    EXPECT_FALSE(IsMarked(fruit));
-    EXPECT_EQ(Stock(BoosterType::RemoveOneFruit), 1);
+    Click("PlayScreen/Use.RemoveOneFruit");
+    Until(UiPanelType::PopupUseBooster);
+    Click("PopupUseBooster/UseAds");
     Seconds(0.5);
+    ASSERT_TRUE(IsMarked(fruit));
+
+    Overfill();
+    Seconds(0.5);
+    EXPECT_TRUE(Boosters().IsUsingBooster());
+    EXPECT_FALSE(IsMarked(fruit));
+    Tap(PlaceOf(PositionOf(fruit)));
+    EXPECT_EQ(Box().Fruits().size(), 5u);
     Click("PlayScreen/Use.Shake");
     EXPECT_FALSE(IsShowing(UiPanelType::PopupUseBooster));
+
+    Until(UiPanelType::PopupContinue, 3);
+    Click("PopupContinue/Continue");
+    Seconds(0.5);
+    EXPECT_TRUE(IsMarked(fruit));
+    EXPECT_FALSE(RowShows());
+    Tap(PlaceOf(PositionOf(fruit)));
+    EXPECT_THAT(Levels(), testing::IsEmpty());
+    EXPECT_FALSE(Boosters().IsUsingBooster());
+    EXPECT_EQ(Stock(BoosterType::RemoveOneFruit), 0);
+    EXPECT_TRUE(RowShows());
 }
 
 TEST_F(BoosterTest, AVideoThatPaysDuringTheNextGameStartsNoBoosterThere) {

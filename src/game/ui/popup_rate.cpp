@@ -4,6 +4,7 @@
 #include "game/game_manager.h"
 #include "game/ui/popup_notification.h"
 #include "services/in_app_review_manager.h"
+#include "studio/constants.h"
 
 namespace fenwold {
 namespace {
@@ -23,7 +24,7 @@ void PopupRate::GoodRate() {
 }
 
 void PopupRate::BadRate() {
-    PopupNotification::Show("Thank you for your feedback!", kThanksSeconds);
+    PopupNotification::Show(GameConst::FeedbackThanks, kThanksSeconds);
     Close();
 }
 

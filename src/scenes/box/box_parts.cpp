@@ -90,7 +90,13 @@ void BuildBoosters(Transform& root, FruitSpawner& spawner, Animator& crate, Came
     channels.endUsingBooster->Listen(object, {&boosters, bringClawBack});
 
     const Action endPlay{&boosters, [&boosters] { boosters.SetPlayEnded(true); }};
-    channels.gameStart->Listen(object, {&boosters, [&boosters] { boosters.SetPlayEnded(false); }});
+    // Heard after the dropper has brought the claw back: play that resumes with a tap mode still waiting
+    // keeps it out of the way until the tap.
+    const auto resumePlay = [&boosters] {
+        boosters.SetPlayEnded(false);
+        if (boosters.IsUsingBooster()) boosters.fruitSpawner->Hide();
+    };
+    channels.gameStart->Listen(object, {&boosters, resumePlay});
     channels.gameOver->Listen(object, endPlay);
     LoadingManager::Instance()->OnLeaveScene.AddListener(endPlay);
 }

@@ -1,6 +1,7 @@
 #include "ads/ad_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/renderer.h"
 #include "game/booster/booster_button.h"
 #include "game/booster/booster_button_layout.h"
 #include "game/booster/booster_controller.h"
@@ -23,6 +24,7 @@ protected:
     static int Stock(BoosterType type) { return Save().user.boosterQuantityMap.at(type); }
     static bool IsMarked(const Ref<Fruit>& fruit) { return fruit->targetIndicator->ActiveSelf(); }
     static bool RowShows() { return PlayScreen::Instance()->buttons->ActiveSelf(); }
+    static bool ClawShows() { return Claw().sortingGroup->sortingOrder == FruitSpawner::kShownOrder; }
 };
 
 TEST_F(BoosterTest, EachSaysWhetherItHasAnythingToActOn) {
@@ -110,11 +112,13 @@ TEST_F(BoosterTest, ATapModePaidByVideoWaitsThroughAGameOverForTheContinue) {
     Seconds(0.5);
     EXPECT_TRUE(IsMarked(fruit));
     EXPECT_FALSE(RowShows());
+    EXPECT_FALSE(ClawShows());
     Tap(PlaceOf(PositionOf(fruit)));
     EXPECT_THAT(Levels(), testing::IsEmpty());
     EXPECT_FALSE(Boosters().IsUsingBooster());
     EXPECT_EQ(Stock(BoosterType::RemoveOneFruit), 0);
     EXPECT_TRUE(RowShows());
+    EXPECT_TRUE(ClawShows());
 }
 
 TEST_F(BoosterTest, AVideoThatPaysDuringTheNextGameStartsNoBoosterThere) {

@@ -90,8 +90,12 @@ void GameManager::LoadGameData() {
 }
 
 void GameManager::Logout() {
-    OnLogout.Dispatch();
     Data().user.lastTimeLogOut = DateTime::Now();
+    SaveData();
+}
+
+void GameManager::SaveData() {
+    OnSaving.Dispatch();
     Database::SaveData();
 }
 
@@ -138,7 +142,7 @@ void GameManager::SetupRemindOfflinePushNotification() {
     notifications->ScheduleNotification(PushNotificationType::RemindComeback, "Where are you?",
                                         "You have received a surprise gift. Claim it now!",
                                         _secondToRemindComeback);
-    Database::SaveData();
+    SaveData();
 }
 
 }  // namespace fenwold

@@ -43,9 +43,12 @@ public:
     void SetupPushNotification();
     void SetupRemindOfflinePushNotification();
 
-    /// Raised just before the save at a pause, a loss of focus or the quit. The game may never run on, so a
-    /// prize that only waits for an animation to end is paid here.
-    Relay<> OnLogout;
+    /// Writes the save document, as every save point does. The game may never run on after a save, so what
+    /// only waits for an animation to end is first ended and paid (`OnSaving`): the stored document holds no
+    /// spin or climb half done, whose cost a restart would keep without its prize.
+    void SaveData();
+    /// Raised at the start of each `SaveData`.
+    Relay<> OnSaving;
 
     bool gameInited = false;
     MVGameSetting gameSetting;

@@ -41,7 +41,7 @@ void RegisterGameChannel() {
 
 void PushNotificationManager::StartRequest() {
     Setting().requestedPn = true;
-    Database::SaveData();
+    Gm()->SaveData();
     RequestAuthorization();
 }
 
@@ -54,7 +54,7 @@ Routine PushNotificationManager::PermissionRoutine() {
     co_await request;
     // Whatever the answer: the player may allow notifications later, in the device's own settings.
     Setting().enablePn = true;
-    Database::SaveData();
+    Gm()->SaveData();
     if (request.Result() != sdk::PermissionStatus::Allowed) co_return;
     RegisterGameChannel();
     Gm()->SetupRemindOfflinePushNotification();
@@ -78,7 +78,7 @@ void PushNotificationManager::ScheduleNotification(PushNotificationType type, co
                                       .fireTime = fireTime};
     if (interval >= 1) notification.repeatInterval = TimeSpan::FromSeconds(interval);
     Setting().androidPnIndexes[NameOf(type)] = Service().Send(notification, NotificationChannel);
-    Database::SaveData();
+    Gm()->SaveData();
 }
 
 void PushNotificationManager::CancelNotification(PushNotificationType type) {

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/core/rect_transform.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
@@ -5,6 +7,7 @@
 #include "features/leaderboard/popup_leaderboard.h"
 #include "features/leaderboard/rank_item.h"
 #include "game/config/config_manager.h"
+#include "game/ui/popup_setting.h"
 #include "support/game_test.h"
 
 namespace fenwold {
@@ -105,6 +108,28 @@ TEST_F(LeaderboardTest, QuittingDuringAClimbKeepsItsScoreAndTier) {
         PopupLeaderboard::Show(120);
         Seconds(secondsOpen);
         StartUntil(UiPanelType::MainScreen);
+        EXPECT_EQ(Save().user.score, 120);
+        EXPECT_EQ(Save().user.money, 150);
+    }
+}
+
+TEST_F(LeaderboardTest, ASaveDuringAClimbStoresItsScoreAndTier) {
+    // Before the climb and after its score, a restart would lose the score or the tier's coins.
+    for (const double secondsOpen : {0.1, 1.1}) {
+        Save().user.score = Save().user.money = 0;
+        PopupLeaderboard::Show(120);
+        Seconds(secondsOpen);
+        PopupLeaderboard::Instance()->Close();
+        Seconds(0.5);
+        Click("MainScreen/ShowSetting");
+        Until(UiPanelType::PopupSetting);
+        Click("PopupSetting/Toggle.Music");
+        PopupSetting::Instance()->Close();
+        const nlohmann::json stored = nlohmann::json::parse(StoredSave())["user"];
+        EXPECT_EQ(stored["score"], 120);
+        EXPECT_EQ(stored["money"], 150);
+
+        Seconds(3);
         EXPECT_EQ(Save().user.score, 120);
         EXPECT_EQ(Save().user.money, 150);
     }

@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/ui/text.h"
@@ -124,6 +125,26 @@ TEST_F(LuckyWheelTest, LeavingTheGameEndsTheSpinsAndSavesTheirPrizes) {
     Seconds(1);
     StartUntil(UiPanelType::MainScreen);
     EXPECT_EQ(Save().user.money, first + 2);
+}
+
+TEST_F(LuckyWheelTest, ASaveWhileTheWheelTurnsStoresTheSpinWithItsPrize) {
+    // A restart after such a save would keep the spent free spin and lose its prize.
+    wheel->FreeSpin();
+    wheel->Close();
+    Seconds(1);
+    Click("MainScreen/ShowSetting");
+    Until(UiPanelType::PopupSetting);
+    Click("PopupSetting/Toggle.Music");
+
+    const nlohmann::json stored = nlohmann::json::parse(StoredSave())["user"];
+    EXPECT_EQ(stored["lastFreeSpinTime"], Save().user.lastFreeSpinTime.ToIsoString());
+    EXPECT_EQ(stored["luckyWheelProgress"], 1);
+    const int prize = UnderPointer();
+    EXPECT_GT(prize, 0);
+    EXPECT_EQ(stored["money"], prize);
+
+    Seconds(kSpinSeconds);
+    EXPECT_EQ(Save().user.money, prize);
 }
 
 TEST_F(LuckyWheelTest, ProgressIsRightOnOpeningAndStartsAgainAfterTen) {

@@ -53,7 +53,7 @@ void PopupLeaderboard::PrepareClimb(int lvScore) {
     FinishClimb();
     Tweens::Kill(*this);
     _levelScore = lvScore;
-    Gm()->OnLogout.AddListener({this, &PopupLeaderboard::FinishClimb});
+    Gm()->OnSaving.AddListener({this, &PopupLeaderboard::FinishClimb});
 }
 
 void PopupLeaderboard::FinishClimb() {

@@ -97,7 +97,7 @@ void PopupLuckyWheel::Spin() {
                                                                                           OnWheelStopped(
                                                                                               *prize);
                                                                                       }});
-    Gm()->OnLogout.AddListener({this, &PopupLuckyWheel::FinishSpins});
+    Gm()->OnSaving.AddListener({this, &PopupLuckyWheel::FinishSpins});
 }
 
 int PopupLuckyWheel::GetRandomCoinItemIndex() const {

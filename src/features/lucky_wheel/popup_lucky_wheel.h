@@ -13,7 +13,8 @@ class Text;
 class WheelItem;
 
 /// A wheel of coin prizes, spun for free once in a while and for a video at any time. A spin runs to its end
-/// and pays whether or not the popup stays open; if the player leaves the game, it ends at once.
+/// and pays whether or not the popup stays open; a save ends it at once, so that the stored spin has its
+/// prize.
 class PopupLuckyWheel : public Panel<PopupLuckyWheel, UiPanelType::PopupLuckyWheel> {
 public:
     static constexpr float kSliceDegrees = 45;

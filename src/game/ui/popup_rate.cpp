@@ -1,6 +1,5 @@
 #include "game/ui/popup_rate.h"
 
-#include "game/data/database.h"
 #include "game/game_manager.h"
 #include "game/ui/popup_notification.h"
 #include "services/in_app_review_manager.h"
@@ -18,7 +17,7 @@ void PopupRate::Init() {
 }
 
 void PopupRate::GoodRate() {
-    Database::SaveData();
+    Gm()->SaveData();
     InAppReviewManager::Instance()->LaunchReviewFlow();
     Close();
 }

@@ -6,7 +6,6 @@
 #include "features/challenge/challenge_controller.h"
 #include "game/audio/audio_assistant.h"
 #include "game/box/gameplay_controller.h"
-#include "game/data/database.h"
 #include "game/game_manager.h"
 #include "game/loading/loading_manager.h"
 #include "services/analytic_manager.h"
@@ -54,7 +53,7 @@ void PopupSetting::UpdateVibrate(bool isOn) {
 }
 
 void PopupSetting::ApplySettings() {
-    Database::SaveData();
+    Gm()->SaveData();
     Evm()->OnUpdateSetting.Dispatch();
 }
 

@@ -1,9 +1,12 @@
 // The stress tests are worth only as much as the driver that runs them.
 
 #include "engine/core/game_time.h"
+#include "engine/core/preferences.h"
 #include "game/box/fruit.h"
 #include "game/box/fruit_manager.h"
+#include "game/box/gameplay_controller.h"
 #include "game/data/database.h"
+#include "game/data/save_text.h"
 #include "game/ui/main_screen.h"
 #include "playtest/autoplay.h"
 #include "playtest/invariants.h"
@@ -43,6 +46,15 @@ TEST_P(DriverTest, TheInvariantsNoticeABrokenGame) {
              MainScreen::Show();
              GUIManager::Instance()->GetPanel(UiPanelType::PlayScreen)->UIPanel::OnAppear();
          }},
+        {"two moments of play",
+         [] {
+             // The points of a merge to come, stored with the box as it stood before the drop.
+             GameplayController::Instance()->AddScore(10);
+             GameData stored = *Database::data;
+             stored.gameplay.fruits.clear();
+             Preferences::SetString(Database::dataKey, WriteSaveText(stored));
+         }},
+        {"no game that can be read", [] { Preferences::SetString(Database::dataKey, "{"); }},
     };
     for (const auto& [rule, breakIt] : kFaults) {
         StartInGame();

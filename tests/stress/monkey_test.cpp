@@ -49,16 +49,17 @@ TEST_P(MonkeyStress, NothingBreaks) {
         const auto turn = static_cast<std::size_t>(GetParam() + start);
         const WindowSize size = kSizes[turn % std::size(kSizes)];
         driver.Resize(size.width, size.height);
-        RunMonkey(driver, kStepsPerStart / 2);
+        int starts = 1 + RunMonkey(driver, kStepsPerStart / 2);
 
         driver.WaitUntil([] { return !LoadingManager::IsLoading(); }, 30);
         Database::data->user.SetKeyCount(UserData::kMaxKeyCount);
         ASSERT_TRUE(OpenPanel(kUnopenedPanels[turn % std::size(kUnopenedPanels)], driver.random.Next(3000)));
-        RunMonkey(driver, kStepsPerStart / 2);
+        starts += RunMonkey(driver, kStepsPerStart / 2);
         driver.Quit();
 
-        const std::size_t expectedErrors = services.find("unavailable") == std::string::npos ? 0 : 2;
-        ASSERT_THAT(std::exchange(errors, {}), testing::SizeIs(expectedErrors));
+        // Each start tells of the missing backend.
+        const int errorsPerStart = services.find("unavailable") == std::string::npos ? 0 : 2;
+        ASSERT_THAT(std::exchange(errors, {}), testing::SizeIs(errorsPerStart * starts));
     }
 }
 

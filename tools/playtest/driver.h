@@ -32,6 +32,8 @@ public:
 
     /// The running game, which is started first if need be.
     Engine& Game();
+    /// False after a quit or a kill, until the next use of `Game`.
+    bool IsRunning() const { return _engine.has_value(); }
     /// As the player would. The next use of `Game` starts it again, on the same data and with the clock where
     /// it stood.
     void Quit();

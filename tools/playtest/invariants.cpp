@@ -1,11 +1,15 @@
 #include "playtest/invariants.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/core/game_time.h"
 #include "engine/core/preferences.h"
 #include "engine/engine.h"
 #include "game/box/fruit.h"
 #include "game/box/fruit_manager.h"
+#include "game/box/gameplay_controller.h"
 #include "game/data/database.h"
+#include "game/data/save_text.h"
 #include "game/loading/loading_manager.h"
 #include "playtest/screen_reader.h"
 #include "scenes/box/box_layout.h"
@@ -54,6 +58,20 @@ void CheckFruits() {
     }
 }
 
+std::optional<GameData> ReadStore(const std::string& text) {
+    try {
+        return ReadSaveText(text);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
+
+PlayMoment StoredMoment(const GameData& stored) {
+    std::vector<int> levels;
+    for (const FruitData& fruit : stored.gameplay.fruits) levels.push_back(fruit.level);
+    return PlayMoment(stored, std::move(levels));
+}
+
 bool EndsAGame(UiPanelType id) {
     using enum UiPanelType;
     return id == PopupContinue || id == PopupGameOver || id == PopupChallengeWin || id == PopupChallengeLose;
@@ -69,15 +87,32 @@ bool MayShowIn(const std::string& scene, UiPanelType id) {
 
 }  // namespace
 
+PlayMoment::PlayMoment(const GameData& data, std::vector<int> fruitLevels)
+    : score(data.gameplay.score),
+      isNewHighScore(data.gameplay.isNewHighScore),
+      highScore(data.user.highScore),
+      levels(std::move(fruitLevels)) {
+    std::ranges::sort(levels);
+}
+
 Invariants::Invariants()
     : _openingBalance(User().money - Earned() + Spent()),
       _leastMoney(std::min(User().money, 0)),
+      _storedText(Preferences::GetString(Database::dataKey)),
       _framesSinceLoad(kTooEarlyToEndFrames) {
     for (const auto& [type, stock] : User().boosterQuantityMap) _leastStock[type] = std::min(stock, 0);
+    // Whatever it holds was stored before anyone watched.
+    const std::optional<GameData> stored = ReadStore(_storedText);
+    if (stored && stored->gameplay.isPlaying) _liveMoments.insert(StoredMoment(*stored));
+    // And so is the game on the screen, which a quit before the next frame stores.
+    NoteLiveMoment();
 }
 
 void Invariants::Check() {
     CheckFruits();
+    // The end of a frame is a moment of play, so a store of any of them is sound.
+    NoteLiveMoment();
+    CheckStore();
     if (Engine::IsSuspended()) return;
 
     const bool loading = LoadingManager::IsLoading();
@@ -96,6 +131,12 @@ void Invariants::Check() {
     }
     CheckPanels();
     CheckInput();
+}
+
+void Invariants::Restarted() {
+    _framesLoading = 0;
+    _framesStopped = 0;
+    _framesLocked = 0;
 }
 
 void Invariants::CheckPurse() const {
@@ -121,6 +162,34 @@ void Invariants::CheckPanels() {
         if (leftOver) Require(false, fmt::format("{} belongs to a game that was left", ToString(id)));
     }
     Require(screens <= 1, "two screens are showing");
+}
+
+void Invariants::NoteLiveMoment() {
+    // Until the stored box is restored the live one is empty, whatever the score.
+    const bool restored = GameplayController::HasInstance() && GameplayController::Instance()->IsInited();
+    if (Scene::Name() != "Gameplay" || !restored || !Database::data->gameplay.isPlaying) return;
+    std::vector<int> levels;
+    // The fruit in the claw is not in the box, and is never stored.
+    for (const Ref<Fruit>& fruit : FruitManager::Instance()->Fruits()) levels.push_back(fruit->Level());
+    _liveMoments.emplace(*Database::data, std::move(levels));
+}
+
+// A store written between two frames, as at a pause, is seen after the next one, or else after the restart
+// that reads it.
+void Invariants::CheckStore() {
+    std::string text = Preferences::GetString(Database::dataKey);
+    if (text == _storedText) return;
+    _storedText = std::move(text);
+    const std::optional<GameData> stored = ReadStore(_storedText);
+    Require(stored.has_value(), "the store holds no game that can be read");
+    if (!stored->gameplay.isPlaying) return;
+    const PlayMoment moment = StoredMoment(*stored);
+    if (!_liveMoments.contains(moment)) {
+        Require(false,
+                fmt::format("the stored box and score come from two moments of play: {} points, best {}, "
+                            "with fruits {}",
+                            moment.score, moment.highScore, moment.levels));
+    }
 }
 
 void Invariants::CheckInput() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/device.h"
+#include "game/booster/booster_controller.h"
 #include "game/box/fruit_spawner.h"
 #include "playtest/driver.h"
 #include "playtest/invariants.h"
@@ -65,12 +66,24 @@ void ChangeNetwork(Driver& driver) {
     driver.Frame();
 }
 
+// The game starts again at the next step.
+void EndGame(Driver& driver) {
+    if (OneIn(driver, 2)) return driver.Quit();
+    // As a phone mostly does it: put away first, and then ended with no word.
+    if (!OneIn(driver, 3)) driver.Game().SetPaused(true);
+    driver.Kill();
+}
+
+bool IsBoosterBusy() {
+    return BoosterController::HasInstance() && BoosterController::Instance()->IsUsingBooster();
+}
+
 void Meddle(Driver& driver) {
     if (AdWatcher::AdOnScreen() && OneIn(driver, 4)) return AdWatcher::CloseAd(driver, OneIn(driver, 2));
 
     constexpr std::pair<void (*)(Driver&), int> kActions[] = {
-        {Click, 45}, {TapAnywhere, 20}, {Drag, 12},         {Linger, 17},
-        {Pause, 2},  {LoseFocus, 2},    {ChangeNetwork, 2},
+        {Click, 45}, {TapAnywhere, 20}, {Drag, 12},         {Linger, 16},
+        {Pause, 2},  {LoseFocus, 2},    {ChangeNetwork, 2}, {EndGame, 1},
     };
     int percent = driver.random.Next(100);
     for (const auto& [action, share] : kActions) {
@@ -86,23 +99,35 @@ void DropFruit(Driver& driver) {
 
 }  // namespace
 
-void RunMonkey(Driver& driver, int steps) {
+int RunMonkey(Driver& driver, int steps) {
     // Mere meddling leaves every game long before its box is full, so the monkey also plays, in stretches.
     constexpr int kLongestStretch = 250;
+    // A booster takes a few steps at most, and a game ended in the middle of one is where a save is most
+    // likely to mix two moments of play.
+    constexpr int kOneInStepsEndsABusyBooster = 4;
     driver.Game().SetPaused(false);
     driver.Game().SetFocused(true);
     Invariants invariants;
     driver.afterFrame = [&invariants] { invariants.Check(); };
 
     int step = 1;
+    int starts = 0;
     try {
         for (int dropsLeft = 0; step <= steps; ++step) {
             if (dropsLeft == 0 && OneIn(driver, 60)) dropsLeft = driver.random.Next(kLongestStretch);
-            if (dropsLeft > 0 && FruitSpawner::HasInstance() && !IsPopupShowing() && !OneIn(driver, 25)) {
+            if (IsBoosterBusy() && OneIn(driver, kOneInStepsEndsABusyBooster)) {
+                EndGame(driver);
+            } else if (dropsLeft > 0 && FruitSpawner::HasInstance() && !IsPopupShowing() &&
+                       !OneIn(driver, 25)) {
                 --dropsLeft;
                 DropFruit(driver);
             } else {
                 Meddle(driver);
+            }
+            if (!driver.IsRunning()) {
+                ++starts;
+                driver.Game();
+                invariants.Restarted();
             }
         }
     } catch (const std::exception& error) {
@@ -111,6 +136,7 @@ void RunMonkey(Driver& driver, int steps) {
     }
     driver.afterFrame = nullptr;
     Device::SetNetworkReachable(true);
+    return starts;
 }
 
 }  // namespace fenwold::playtest

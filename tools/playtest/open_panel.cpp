@@ -8,6 +8,7 @@
 #include "features/chest_room/popup_chest_room.h"
 #include "features/leaderboard/popup_leaderboard.h"
 #include "features/offline_reward/popup_offline_reward.h"
+#include "game/data/database.h"
 #include "game/loading/loading_manager.h"
 #include "game/ui/popup_no_internet.h"
 #include "game/ui/popup_rate.h"
@@ -27,7 +28,9 @@ void OpenDemo() {
             screen->Hide();
         }
     };
-    LoadingManager::Instance()->LoadScene(kDemoScene, {gui, hideScreen}, true);
+    // Nothing but the way home leaves a game, and it ends the game: the box is gone with its scene.
+    if (LoadingManager::Instance()->LoadScene(kDemoScene, {gui, hideScreen}, true))
+        Database::data->gameplay.OnEndGame();
 }
 
 // Nothing in the game collects a key, and the key bar shows itself only when one is.

@@ -40,6 +40,7 @@ using MonkeyStress = StressTest;
 
 TEST_P(MonkeyStress, NothingBreaks) {
     constexpr int kStepsPerStart = 500;
+    constexpr int kErrorsPerStartWithoutBackend = 2;
     const std::string services = kServices[GetParam()];
     Write("services.json", services);
 
@@ -57,9 +58,15 @@ TEST_P(MonkeyStress, NothingBreaks) {
         starts += RunMonkey(driver, kStepsPerStart / 2);
         driver.Quit();
 
-        // Each start tells of the missing backend.
-        const int errorsPerStart = services.find("unavailable") == std::string::npos ? 0 : 2;
-        ASSERT_THAT(std::exchange(errors, {}), testing::SizeIs(errorsPerStart * starts));
+        // A start tells of a missing backend once it has got that far, and a quit may come before.
+        if (services.find("unavailable") == std::string::npos) {
+            ASSERT_THAT(std::exchange(errors, {}), testing::IsEmpty());
+        } else {
+            ASSERT_THAT(errors, testing::SizeIs(testing::Le(kErrorsPerStartWithoutBackend * starts)));
+            ASSERT_THAT(std::exchange(errors, {}),
+                        testing::Each(testing::AnyOf(testing::HasSubstr("Could not resolve all"),
+                                                     testing::HasSubstr("AnalyticService::Initialize"))));
+        }
     }
 }
 

@@ -104,8 +104,11 @@ Invariants::Invariants()
     // Whatever it holds was stored before anyone watched.
     const std::optional<GameData> stored = ReadStore(_storedText);
     if (stored && stored->gameplay.isPlaying) _liveMoments.insert(StoredMoment(*stored));
-    // And so is the game on the screen, which a quit before the next frame stores.
-    NoteLiveMoment();
+    // And so is what a save would store now: the game on the screen, or the one kept through a shake that
+    // began before anyone watched.
+    GameData now = *Database::data;
+    if (Database::beforeWrite) Database::beforeWrite(now);
+    if (now.gameplay.isPlaying) _liveMoments.insert(StoredMoment(now));
 }
 
 void Invariants::Check() {
